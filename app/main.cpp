@@ -1,0 +1,16 @@
+#include "ui/appfonts.h"
+#include "ui/appidentity.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setupApplicationIdentity(app);
+    setupApplicationFonts(app);
+
+    MainWindow window;
+    window.show();
+    return app.exec();
+}

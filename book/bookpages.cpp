@@ -1,0 +1,109 @@
+#include "book/bookpages.h"
+
+#include "deck/locations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::optional<QString> taggedText(const QString &text, const QString &open, const QString &close)
+{
+    const auto start = text.indexOf(open);
+    const auto end = text.indexOf(close);
+    if (start < 0 || end < 0)
+        return std::nullopt;
+    const auto from = start + open.size();
+    return text.mid(from, end - from).trimmed();
+}
+
+std::optional<QString> rawHeading(const QString &pageText)
+{
+    if (auto h2 = taggedText(pageText, u"<h2>"_s, u"</h2>"_s))
+        return h2;
+    return taggedText(pageText, u"<h1>"_s, u"</h1>"_s);
+}
+
+bool isNumbering(const QString &prefix)
+{
+    const bool numeral = std::all_of(prefix.cbegin(), prefix.cend(), [](QChar c) {
+        return c == u'I' || c == u'V' || c == u'X';
+    });
+    if (numeral || prefix == u"Zero"_s)
+        return true;
+    bool ok = false;
+    const int number = prefix.toInt(&ok, 10);
+    return ok && number >= 1;
+}
+
+QString readPage(const QString &path, bool *opened)
+{
+    QFile file(path);
+    *opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (!*opened)
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+namespace BookPages {
+
+QStringList folders()
+{
+    const auto appDir = Locations::applicationDir();
+    return { u":/html"_s, appDir + u"/../Resources/html"_s, appDir + u"/html"_s,
+             Locations::developmentDir() + u"/html"_s };
+}
+
+QString heading(const QString &pageText)
+{
+    return rawHeading(pageText).value_or(QString());
+}
+
+std::optional<QString> headingKey(const QString &pageText)
+{
+    auto title = rawHeading(pageText);
+    if (!title)
+        return std::nullopt;
+    auto text = *title;
+    const auto dot = text.indexOf(u". "_s);
+    if (dot > 0 && isNumbering(text.left(dot)))
+        text = text.mid(dot + 2).trimmed();
+    auto key = text.toLower();
+    const auto comma = key.indexOf(u',');
+    if (comma >= 0 && key.left(comma).trimmed() == u"strength"_s)
+        key = u"strength"_s;
+    if (key == u"the last judgement"_s)
+        key = u"judgement"_s;
+    return key;
+}
+
+} // namespace BookPages
+
+QString bookPageFor(const Card &card)
+{
+    const auto wanted = card.name.toLower();
+    for (const auto &folderPath : BookPages::folders()) {
+        const QDir folder(folderPath);
+        if (!folder.exists())
+            continue;
+        const auto files = folder.entryList({ u"*.htm"_s, u"*.html"_s }, QDir::Files);
+        for (const auto &fileName : files) {
+            const auto path = folder.filePath(fileName);
+            bool opened = false;
+            const auto text = readPage(path, &opened);
+            if (!opened)
+                continue;
+            const auto key = BookPages::headingKey(text);
+            if (key && *key == wanted)
+                return path;
+        }
+    }
+    return {};
+}

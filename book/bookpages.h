@@ -1,0 +1,22 @@
+#pragma once
+
+#include "deck/card.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The book is a folder of HTML pages; a card's page is the one whose main heading names it.
+namespace BookPages {
+
+// Folders searched for the book, the compiled-in one first.
+QStringList folders();
+// The text of the page's first <h2> pair (else <h1> pair), trimmed; empty when it has none.
+QString heading(const QString &pageText);
+// The heading without its numbering, lower-cased, with two titles folded onto card names.
+std::optional<QString> headingKey(const QString &pageText);
+
+} // namespace BookPages
+
+QString bookPageFor(const Card &card);

@@ -1,0 +1,45 @@
+#include "book/bookurl.h"
+
+#include <QDesktopServices>
+
+using namespace Qt::Literals::StringLiterals;
+
+QUrl pathToUrl(const QString &path)
+{
+    if (path.startsWith(u':'))
+        return QUrl(u"qrc://"_s + path.mid(1), QUrl::TolerantMode);
+    return QUrl::fromLocalFile(path);
+}
+
+QString localPathForUrl(const QUrl &url)
+{
+    if (url.scheme() == u"qrc"_s)
+        return u":"_s + url.path(QUrl::FullyDecoded);
+    const auto local = url.toLocalFile();
+    return local.isEmpty() ? url.toString() : local;
+}
+
+namespace DesktopUrls {
+namespace {
+Handler &installedHandler()
+{
+    static Handler handler;
+    return handler;
+}
+} // namespace
+
+void open(const QUrl &url)
+{
+    if (const auto &handler = installedHandler())
+        handler(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+Handler setHandler(Handler handler)
+{
+    auto previous = std::move(installedHandler());
+    installedHandler() = std::move(handler);
+    return previous;
+}
+} // namespace DesktopUrls

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+// What a card's entry shows from its book page: the heading, the picture and the first
+// paragraph, one line per "\n".
+struct CardEntry
+{
+    QString title;
+    QString pictureSource;
+    QString body;
+
+    static CardEntry fromPage(const QString &pageText);
+    // Where the picture named by the page at pagePath is to be loaded from.
+    static QString picturePath(const QString &source, const QString &pagePath);
+    // Rebuilds the document as the entry: heading, picture at card proportions, body lines.
+    void writeTo(QTextDocument *document, const QString &picture, const QString &family) const;
+};
+
+inline constexpr double entryPictureWidth = 190.0;
+inline constexpr double entryPictureHeight = 190.0 / 0.569;

@@ -1,0 +1,165 @@
+#include "deck/deck.h"
+
+#include "deck/locations.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QTransform>
+
+namespace {
+
+const QString defaultDeckName = QStringLiteral("Rider-Veyle-Ostry");
+
+QString stringField(const QJsonObject &object, const QString &key)
+{
+    const auto value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+QString meaningsPathFor(const QString &manifestPath)
+{
+    const auto slash = manifestPath.lastIndexOf(QLatin1Char('/'));
+    const auto folder = slash > 0 ? manifestPath.left(slash) : manifestPath;
+    return folder + QStringLiteral("/meanings.json");
+}
+
+} // namespace
+
+Deck &Deck::instance()
+{
+    static Deck deck;
+    return deck;
+}
+
+bool Deck::findManifest(QString &path)
+{
+    const auto appDir = Locations::applicationDir();
+    const QString relative = QStringLiteral("cards/rider-veyle-ostry/manifest.json");
+    const QStringList candidates {
+        QStringLiteral(":/") + relative,
+        appDir + QStringLiteral("/../Resources/") + relative,
+        appDir + QStringLiteral("/") + relative,
+        appDir + QStringLiteral("/../../") + relative,
+        appDir + QStringLiteral("/../../../") + relative,
+        Locations::developmentDir() + QStringLiteral("/") + relative,
+        QDir::cleanPath(appDir + QStringLiteral("/../../../../../book/") + relative),
+    };
+    const auto found = Locations::firstExisting(candidates);
+    if (found.isEmpty())
+        return false;
+    path = found;
+    return true;
+}
+
+bool Deck::load(const QString &manifestPath)
+{
+    QString path = manifestPath;
+    if (path.isEmpty() && !findManifest(path)) {
+        qWarning() << "[Deck] manifest not found";
+        return false;
+    }
+
+    QFile manifestFile(path);
+    if (!manifestFile.open(QIODevice::ReadOnly)) {
+        qWarning() << "open manifest" << path;
+        return false;
+    }
+    const auto manifest = QJsonDocument::fromJson(manifestFile.readAll());
+    manifestFile.close();
+    if (!manifest.isObject())
+        return false;
+
+    const auto root = manifest.object();
+    const auto nameValue = root.value(QStringLiteral("name"));
+    name = nameValue.isString() ? nameValue.toString() : defaultDeckName;
+
+    cards.clear();
+    const auto entries = root.value(QStringLiteral("cards")).toArray();
+    for (const auto &entry : entries) {
+        const auto object = entry.toObject();
+        cards.append(Card { stringField(object, QStringLiteral("id")),
+                            stringField(object, QStringLiteral("name")),
+                            stringField(object, QStringLiteral("arcana")),
+                            stringField(object, QStringLiteral("suit")),
+                            stringField(object, QStringLiteral("rank")),
+                            stringField(object, QStringLiteral("file")) });
+    }
+
+    const auto meaningsPath = meaningsPathFor(path);
+    QFile meaningsFile(meaningsPath);
+    if (!meaningsFile.open(QIODevice::ReadOnly)) {
+        qDebug() << "[Deck] no meanings.json at" << meaningsPath;
+        qDebug() << "[Deck] loaded" << cards.size() << "cards from" << path;
+        return !cards.isEmpty();
+    }
+    const auto meaningsDocument = QJsonDocument::fromJson(meaningsFile.readAll());
+    meaningsFile.close();
+    if (!meaningsDocument.isObject())
+        return !cards.isEmpty();
+
+    const auto meaningsRoot = meaningsDocument.object();
+    for (auto it = meaningsRoot.begin(); it != meaningsRoot.end(); ++it) {
+        const auto object = it.value().toObject();
+        meanings.insert(it.key(),
+                        CardMeaning { stringField(object, QStringLiteral("upright")),
+                                      stringField(object, QStringLiteral("reversed")) });
+    }
+
+    qDebug() << "[Deck] loaded" << cards.size() << "cards," << meanings.size() << "meanings from"
+             << path;
+    return !cards.isEmpty();
+}
+
+const CardMeaning *Deck::meaningFor(const QString &id) const
+{
+    const auto it = meanings.constFind(id);
+    return it == meanings.constEnd() ? nullptr : &it.value();
+}
+
+QString Deck::imagePathFor(const Card &card)
+{
+    const auto appDir = Locations::applicationDir();
+    const auto devDir = Locations::developmentDir();
+    const QString deckFolder = QStringLiteral("cards/rider-veyle-ostry/");
+    const QString big = QStringLiteral("1024/");
+    const QString small = QStringLiteral("512/");
+    const QString bookFolder = QStringLiteral("/../../../../../book/") + deckFolder;
+    const QStringList candidates {
+        QStringLiteral(":/") + deckFolder + big + card.file,
+        QStringLiteral(":/") + deckFolder + small + card.file,
+        appDir + QStringLiteral("/../Resources/") + deckFolder + big + card.file,
+        appDir + QStringLiteral("/../Resources/") + deckFolder + small + card.file,
+        appDir + QStringLiteral("/") + deckFolder + big + card.file,
+        appDir + QStringLiteral("/") + deckFolder + small + card.file,
+        devDir + QStringLiteral("/") + deckFolder + big + card.file,
+        devDir + QStringLiteral("/") + deckFolder + small + card.file,
+        QDir::cleanPath(appDir + bookFolder + big + card.file),
+        QDir::cleanPath(appDir + bookFolder + small + card.file),
+    };
+    const auto found = Locations::firstExisting(candidates);
+    return found.isEmpty() ? candidates.first() : found;
+}
+
+QPixmap Deck::pixmapFor(const Card &card, bool reversed, const QSize &size)
+{
+    const auto path = imagePathFor(card);
+    QPixmap pixmap(path);
+    if (pixmap.isNull()) {
+        qWarning() << "pixmap null" << path;
+        const auto placeholderSize =
+                (size.width() < 0 || size.height() < 0) ? QSize(100, 175) : size;
+        QPixmap placeholder(placeholderSize);
+        // A fresh pixmap holds whatever memory held; show nothing instead.
+        placeholder.fill(Qt::transparent);
+        return placeholder;
+    }
+    auto scaled = pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (reversed)
+        scaled = scaled.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
+    return scaled;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The places every file search looks in after the compiled-in resources.
+namespace Locations {
+
+// The folder of the running executable, asked afresh on every call.
+QString applicationDir();
+// Makes applicationDir() answer `dir` instead, for tests that lay out files beside a fake
+// executable; an empty dir restores the real one.
+void overrideApplicationDir(const QString &dir);
+// The resources folder of the development tree.
+QString developmentDir();
+// The first candidate that exists as a file, or an empty string.
+QString firstExisting(const QStringList &candidates);
+
+} // namespace Locations

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "deck/dealtcard.h"
+
+#include <QString>
+
+// The reading of the spread on the table as one HTML document for the text panel.
+QString readingHtml(int spreadSize, const DealtCards &cards);
+
+QString htmlEscaped(const QString &text);
+// One <p> per non-blank line; the text must already be escaped.
+QString htmlParagraphs(const QString &text);
+QString celticCrossPosition(int index);

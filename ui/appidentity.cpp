@@ -1,0 +1,18 @@
+#include "ui/appidentity.h"
+
+#include "appconfig.h"
+
+#include <QApplication>
+#include <QIcon>
+
+using namespace Qt::Literals::StringLiterals;
+
+void setupApplicationIdentity(QApplication &app)
+{
+    Q_UNUSED(app)
+    QCoreApplication::setApplicationName(u"Nivola Tarot"_s);
+    QCoreApplication::setApplicationVersion(u"1.0"_s);
+    QCoreApplication::setOrganizationName(u"nivola"_s);
+    QCoreApplication::setOrganizationDomain(QString::fromUtf16(AppConfig::appId));
+    QGuiApplication::setWindowIcon(QIcon(u":/app-icon.png"_s));
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class QApplication;
+
+// Name, version, organization and icon of the program.
+void setupApplicationIdentity(QApplication &app);

@@ -1,0 +1,81 @@
+#include "ui/cardview.h"
+
+#include "deck/deck.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+CardView::CardView(QWidget *parent)
+    : QWidget(parent)
+{
+    qRegisterMetaType<Card>("Card");
+    setCursor(Qt::PointingHandCursor);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    imageLabel = new QLabel(this);
+    imageLabel->setAlignment(Qt::AlignCenter);
+    imageLabel->setStyleSheet(
+            u"border:1px solid rgba(0,0,0,90); border-radius:10px; background:white;"_s);
+    imageLabel->setScaledContents(false);
+    layout->addWidget(imageLabel, 1);
+
+    captionLabel = new QLabel(this);
+    captionLabel->setAlignment(Qt::AlignCenter);
+    captionLabel->setStyleSheet(
+            u"color:white; font-size:11px; font-weight:600; background:transparent;"_s);
+    captionLabel->setFixedHeight(18);
+    layout->addWidget(captionLabel, 0);
+
+    hide();
+}
+
+void CardView::setCard(const Card &newCard, bool isReversed, bool isDimmed)
+{
+    card = newCard;
+    hasCard = true;
+    reversed = isReversed;
+    dimmed = isDimmed;
+    captionLabel->setText(reversed ? card.name + u" (R)"_s : card.name);
+    refreshPixmap();
+
+    auto *effect = new QGraphicsOpacityEffect(this);
+    effect->setOpacity(dimmed ? 0.28 : 1.0);
+    setGraphicsEffect(effect);
+    show();
+}
+
+void CardView::clearCard()
+{
+    hasCard = false;
+    hide();
+}
+
+void CardView::refreshPixmap()
+{
+    if (!hasCard)
+        return;
+    auto size = imageLabel->geometry().size();
+    // Not laid out yet: render at a sensible size; the first resize renders again.
+    if (size.width() <= 9)
+        size = QSize(120, 210);
+    imageLabel->setPixmap(Deck::pixmapFor(card, reversed, size));
+}
+
+void CardView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && hasCard)
+        emit clicked(card, reversed);
+    QWidget::mousePressEvent(event);
+}
+
+void CardView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refreshPixmap();
+}

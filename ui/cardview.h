@@ -1,0 +1,42 @@
+#pragma once
+
+#include "deck/card.h"
+
+#include <QWidget>
+
+class QLabel;
+
+// One card on the table: its picture in a white rounded frame and its name underneath.
+class CardView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CardView(QWidget *parent = nullptr);
+
+    void setCard(const Card &card, bool reversed, bool dimmed);
+    void clearCard();
+    void refreshPixmap();
+
+    const Card &currentCard() const { return card; }
+    bool holdsCard() const { return hasCard; }
+    bool isReversed() const { return reversed; }
+    bool isDimmed() const { return dimmed; }
+    QLabel *image() const { return imageLabel; }
+    QLabel *caption() const { return captionLabel; }
+
+signals:
+    void clicked(Card card, bool reversed);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Card card;
+    bool hasCard = false;
+    bool reversed = false;
+    bool dimmed = false;
+    QLabel *imageLabel = nullptr;
+    QLabel *captionLabel = nullptr;
+};

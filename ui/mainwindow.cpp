@@ -1,0 +1,351 @@
+#include "ui/mainwindow.h"
+
+#include "book/bookurl.h"
+#include "deck/deck.h"
+#include "deck/locations.h"
+#include "reading/readingdocument.h"
+#include "ui/cardview.h"
+#include "ui/feltview.h"
+#include "ui/settingsstore.h"
+#include "ui/switch.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString feltLabelStyle = u"background:transparent; color: #FFF5D1;"_s;
+const QString buttonStyle =
+        u"QPushButton{background:#2B5DB7; color:white; border-radius:8px; padding:8px 14px; "
+        u"font-weight:600; font-size:13px;} QPushButton:disabled{background:#6B8BC7; color:#DDD;} "
+        u"QPushButton:hover{background:#3A6ED0;}"_s;
+
+void addDropShadow(QWidget *widget)
+{
+    auto *shadow = new QGraphicsDropShadowEffect(widget);
+    shadow->setBlurRadius(6.0);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    widget->setGraphicsEffect(shadow);
+}
+
+QFont titleFont()
+{
+    const auto script = qApp->property("fontScriptFamily").toString();
+    if (!script.isEmpty()) {
+        QFont font(script, 32);
+        font.setItalic(true);
+        return font;
+    }
+    const QList<QPair<QString, int>> fallbacks { { u"Snell Roundhand"_s, 38 },
+                                                 { u"Zapfino"_s, 26 },
+                                                 { u"Apple Chancery"_s, 30 } };
+    for (const auto &[family, size] : fallbacks) {
+        QFont font(family, size);
+        if (QFontInfo(font).family().contains(family)) {
+            font.setItalic(true);
+            return font;
+        }
+    }
+    QFont font;
+    font.setPointSize(28);
+    font.setWeight(QFont::Weight(800));
+    font.setItalic(true);
+    return font;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(u"Nivola Tarot"_s);
+    resize(1600, 1050);
+    setMinimumSize(900, 700);
+
+    Deck::instance().load(QString());
+    majorOnly = SettingsStore::readBool(u"majorOnly"_s);
+    allowReversed = SettingsStore::readBool(u"allowReversed"_s);
+
+    buildWidgets();
+    showPanel(true);
+}
+
+void MainWindow::buildWidgets()
+{
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    auto *centralLayout = new QHBoxLayout(central);
+    centralLayout->setContentsMargins(12, 12, 12, 12);
+    centralLayout->setSpacing(12);
+
+    felt = new FeltView(central);
+    felt->setObjectName(u"felt"_s);
+    felt->setMinimumWidth(500);
+
+    cardLayer = new QWidget(felt);
+    cardLayer->setObjectName(u"cardLayer"_s);
+    cardLayer->setStyleSheet(u"background:transparent;"_s);
+    cardLayer->setGeometry(0, 0, felt->width(), felt->height());
+
+    for (int i = 0; i < 10; ++i) {
+        auto *view = new CardView(cardLayer);
+        view->hide();
+        connect(view, &CardView::clicked, this, &MainWindow::onCardClicked);
+        cardViews.append(view);
+    }
+
+    titleLabel = buildFeltLabel(u"Rider-Veyle-Ostry Tarot"_s);
+    titleLabel->setObjectName(u"titleLabel"_s);
+    titleLabel->setFont(titleFont());
+    addDropShadow(titleLabel);
+    titleLabel->hide();
+
+    for (const auto &text : { u"Past"_s, u"Present"_s, u"Future"_s }) {
+        auto *label = buildFeltLabel(text);
+        label->setFont(titleLabel->font());
+        addDropShadow(label);
+        label->hide();
+        positionLabels.append(label);
+    }
+
+    answerLabel = buildFeltLabel(QString());
+    answerLabel->setObjectName(u"answerLabel"_s);
+    answerLabel->setFont(titleLabel->font());
+    addDropShadow(answerLabel);
+    answerLabel->hide();
+
+    controlsBar = buildControlsBar();
+
+    auto *rightPanel = new QWidget(central);
+    rightPanel->setObjectName(u"rightPanel"_s);
+    rightPanel->setFixedWidth(360);
+    auto *panelLayout = new QVBoxLayout(rightPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+
+    detailBrowser = new QTextBrowser(rightPanel);
+    detailBrowser->setObjectName(u"detailBrowser"_s);
+    detailBrowser->setOpenExternalLinks(false);
+    // Every link goes through onBookLinkClicked, which shows local pages itself. Left on, the
+    // browser would go on to load a web or mail address itself and blank the panel.
+    detailBrowser->setOpenLinks(false);
+    detailBrowser->setStyleSheet(
+            u"background:#F7F5F0; border:1px solid #C9B896; border-radius:10px; padding:6px;"_s);
+    QFont panelFont(bookFontFamily(), 11);
+    detailBrowser->setFont(panelFont);
+    detailBrowser->document()->setDefaultFont(panelFont);
+    connect(detailBrowser, &QTextBrowser::anchorClicked, this, &MainWindow::onBookLinkClicked);
+    panelLayout->addWidget(detailBrowser, 1);
+
+    centralLayout->addWidget(felt, 1);
+    centralLayout->addWidget(rightPanel, 0);
+}
+
+QLabel *MainWindow::buildFeltLabel(const QString &text)
+{
+    auto *label = new QLabel(text, felt);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(feltLabelStyle);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QWidget *MainWindow::buildSwitchRow(const QString &caption, Switch **toggle, bool checked)
+{
+    auto *row = new QWidget(controlsBar);
+    row->setStyleSheet(u"background:transparent;"_s);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto *label = new QLabel(caption, row);
+    label->setStyleSheet(u"color:white; font-size:14px; background:transparent;"_s);
+    layout->addWidget(label);
+    *toggle = new Switch(row);
+    (*toggle)->setChecked(checked);
+    layout->addWidget(*toggle);
+    return row;
+}
+
+QWidget *MainWindow::buildControlsBar()
+{
+    controlsBar = new QWidget(felt);
+    controlsBar->setObjectName(u"controlsBar"_s);
+    controlsBar->setStyleSheet(u"background:transparent;"_s);
+    auto *rows = new QVBoxLayout(controlsBar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+
+    auto *switchRow = new QHBoxLayout;
+    switchRow->setSpacing(32);
+    switchRow->addStretch();
+    switchRow->addWidget(buildSwitchRow(u"Major Arcana"_s, &majorSwitch, majorOnly));
+    switchRow->addWidget(buildSwitchRow(u"Reversal"_s, &reversalSwitch, allowReversed));
+    switchRow->addStretch();
+    majorSwitch->setObjectName(u"majorSwitch"_s);
+    reversalSwitch->setObjectName(u"reversalSwitch"_s);
+    // Connected only now, so that setting the saved state writes nothing back.
+    connect(majorSwitch, &Switch::toggled, this, &MainWindow::toggleMajor);
+    connect(reversalSwitch, &Switch::toggled, this, &MainWindow::toggleReversal);
+    rows->addLayout(switchRow);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(8);
+    buttonRow->addStretch();
+    auto makeButton = [this, buttonRow](const QString &text, const QString &name) {
+        auto *button = new QPushButton(text, controlsBar);
+        button->setObjectName(name);
+        button->setStyleSheet(buttonStyle);
+        buttonRow->addWidget(button);
+        return button;
+    };
+    yesNoButton = makeButton(u"Yes/No"_s, u"yesNoButton"_s);
+    timelineButton = makeButton(u"Timeline"_s, u"timelineButton"_s);
+    celticCrossButton = makeButton(u"Modified Celtic Cross"_s, u"celticCrossButton"_s);
+    bookButton = makeButton(u"Book"_s, u"bookButton"_s);
+    quitButton = makeButton(u"Quit"_s, u"quitButton"_s);
+    buttonRow->addStretch();
+    rows->addLayout(buttonRow);
+
+    connect(yesNoButton, &QPushButton::clicked, this, [this] { deal(1); });
+    connect(timelineButton, &QPushButton::clicked, this, [this] { deal(3); });
+    connect(celticCrossButton, &QPushButton::clicked, this, [this] { deal(10); });
+    connect(bookButton, &QPushButton::clicked, this, &MainWindow::toggleBooks);
+    connect(quitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+
+    controlsBar->setGeometry(0, felt->height() - 90, felt->width(), 90);
+    return controlsBar;
+}
+
+QString MainWindow::bookFontFamily() const
+{
+    const auto family = qApp->property("fontSerifFamily").toString();
+    return family.isEmpty() ? u"Georgia"_s : family;
+}
+
+void MainWindow::showPanel(bool forceStartPage)
+{
+    if (!forceStartPage && !dealtCards.isEmpty()) {
+        detailBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        detailBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        detailBrowser->setHtml(readingHtml(spreadSize, dealtCards));
+        detailBrowser->moveCursor(QTextCursor::Start);
+        return;
+    }
+    const auto appDir = Locations::applicationDir();
+    const auto startPage = Locations::firstExisting({
+            u":/html/startup.html"_s,
+            appDir + u"/../Resources/html/startup.html"_s,
+            appDir + u"/html/startup.html"_s,
+            Locations::developmentDir() + u"/html/startup.html"_s,
+    });
+    if (!startPage.isEmpty())
+        detailBrowser->setSource(pathToUrl(startPage), QTextDocument::UnknownResource);
+    detailBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    detailBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    detailBrowser->moveCursor(QTextCursor::Start);
+}
+
+void MainWindow::closeBook()
+{
+    bookShown = false;
+    selectedId.clear();
+    showPanel(false);
+    refreshControls();
+    animateCardDimming();
+}
+
+void MainWindow::toggleBooks()
+{
+    if (bookShown)
+        closeBook();
+    else
+        openBookIndex();
+}
+
+void MainWindow::onCardClicked(Card card, bool reversed)
+{
+    Q_UNUSED(reversed)
+    if (!bookShown)
+        showCardEntry(card);
+    else if (card.id == selectedId)
+        closeBook();
+}
+
+void MainWindow::toggleMajor(bool on)
+{
+    majorOnly = on;
+    SettingsStore::writeBool(u"majorOnly"_s, on);
+}
+
+void MainWindow::toggleReversal(bool on)
+{
+    allowReversed = on;
+    SettingsStore::writeBool(u"allowReversed"_s, on);
+}
+
+void MainWindow::clearTable()
+{
+    for (auto *view : std::as_const(cardViews))
+        view->clearCard();
+    dealtCards.clear();
+    spreadSize = 0;
+    showPanel(true);
+}
+
+void MainWindow::fitOverlays()
+{
+    if (!felt)
+        return;
+    const int w = felt->width();
+    const int h = felt->height();
+    if (cardLayer)
+        cardLayer->setGeometry(0, 0, w, h);
+    if (controlsBar) {
+        controlsBar->setGeometry(0, std::max(0, h - 96), w, 80);
+        controlsBar->raise();
+    }
+}
+
+void MainWindow::settleAfterShow()
+{
+    if (!felt || !cardLayer)
+        return;
+    if (felt->height() < 200) {
+        QTimer::singleShot(10, this, [this] {
+            fitOverlays();
+            layoutSpread();
+        });
+        return;
+    }
+    fitOverlays();
+    layoutSpread();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    for (const int delay : { 0, 50, 150 })
+        QTimer::singleShot(delay, this, &MainWindow::settleAfterShow);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!felt)
+        return;
+    fitOverlays();
+    if (felt->height() > 200)
+        layoutSpread();
+}

@@ -1,0 +1,109 @@
+// The book in the text panel: its index, card entries and the links between pages.
+
+#include "ui/mainwindow.h"
+
+#include "book/bookindex.h"
+#include "book/bookpages.h"
+#include "book/bookurl.h"
+#include "book/cardentry.h"
+#include "deck/deck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString readUtf8(const QString &path, bool *opened = nullptr)
+{
+    QFile file(path);
+    const bool ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (opened)
+        *opened = ok;
+    return ok ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+void MainWindow::openBookIndex()
+{
+    bookShown = true;
+    selectedId.clear();
+    const auto path = BookIndex::findIndex();
+    if (!path.isEmpty()) {
+        bool opened = false;
+        const auto text = readUtf8(path, &opened);
+        if (opened) {
+            const auto page = BookIndex::prepare(text, path);
+            detailBrowser->setHtml(page.html);
+            detailBrowser->document()->setBaseUrl(page.baseUrl);
+        } else {
+            detailBrowser->setSource(pathToUrl(path), QTextDocument::UnknownResource);
+        }
+    }
+    refreshControls();
+    animateCardDimming();
+}
+
+bool MainWindow::showCardEntry(const Card &card)
+{
+    const auto path = bookPageFor(card);
+    if (path.isEmpty())
+        return false;
+    bookShown = true;
+    selectedId = card.id;
+
+    const auto entry = CardEntry::fromPage(readUtf8(path));
+    const auto picture = CardEntry::picturePath(entry.pictureSource, path);
+    entry.writeTo(detailBrowser->document(), picture, bookFontFamily());
+    detailBrowser->moveCursor(QTextCursor::Start);
+    refreshControls();
+    animateCardDimming();
+    return true;
+}
+
+void MainWindow::onBookLinkClicked(const QUrl &url)
+{
+    auto target = url;
+    const auto base = detailBrowser->document()->baseUrl();
+    if (target.isRelative() && !target.isEmpty() && base.isValid())
+        target = base.resolved(target);
+    auto local = localPathForUrl(target);
+
+    QString currentPage;
+    if (!selectedId.isEmpty()) {
+        const auto open = std::find_if(dealtCards.cbegin(), dealtCards.cend(),
+                                       [this](const auto &dealt) { return dealt.card.id == selectedId; });
+        currentPage = bookPageFor(open != dealtCards.cend() ? open->card : Card());
+    }
+    // A page on disk reaches its neighbours by bare file names.
+    if (!QFile::exists(local) && !currentPage.isEmpty() && !currentPage.startsWith(u':')) {
+        const auto name = target.path(QUrl::FullyDecoded).split(u'/').last();
+        const auto neighbour =
+                QDir(QFileInfo(currentPage).absolutePath()).absoluteFilePath(name);
+        if (QFile::exists(neighbour))
+            local = neighbour;
+    }
+
+    if (!QFile::exists(local)) {
+        DesktopUrls::open(target);
+        return;
+    }
+    for (const auto &card : Deck::instance().cards) {
+        if (bookPageFor(card) == local) {
+            showCardEntry(card);
+            return;
+        }
+    }
+    const QFont pageFont(bookFontFamily(), 13);
+    detailBrowser->document()->setDefaultFont(pageFont);
+    detailBrowser->setSource(pathToUrl(local), QTextDocument::UnknownResource);
+    detailBrowser->document()->setDefaultFont(pageFont);
+    bookShown = true;
+    selectedId.clear();
+    refreshControls();
+    animateCardDimming();
+}

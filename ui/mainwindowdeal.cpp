@@ -1,0 +1,97 @@
+// Dealing a spread and keeping the controls and card opacities in step with the panel.
+
+#include "ui/mainwindow.h"
+
+#include "deck/deck.h"
+#include "spread/dealing.h"
+#include "ui/cardview.h"
+#include "ui/switch.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTimer>
+
+bool MainWindow::entryOpen() const
+{
+    return bookShown && !selectedId.isEmpty();
+}
+
+bool MainWindow::entryCardOnFelt() const
+{
+    for (const auto *view : cardViews) {
+        if (view->holdsCard() && view->currentCard().id == selectedId)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::deal(int n)
+{
+    const auto &deck = Deck::instance();
+    if (n > deck.cards.size())
+        return;
+    const auto spread =
+            dealCards(deck.cards, n, majorOnly, allowReversed, *QRandomGenerator::global());
+    if (spread.isEmpty())
+        return;
+
+    dealtCards = spread;
+    spreadSize = n;
+    for (int i = 0; i < cardViews.size(); ++i) {
+        if (i < n) {
+            const auto &dealt = dealtCards.at(i);
+            const bool dimmed = entryOpen() && dealt.card.id != selectedId;
+            cardViews.at(i)->setCard(dealt.card, dealt.reversed, dimmed);
+        } else {
+            cardViews.at(i)->clearCard();
+        }
+    }
+    if (entryOpen())
+        closeBook();
+    layoutSpread();
+    QTimer::singleShot(0, this, &MainWindow::layoutSpread);
+    QTimer::singleShot(50, this, &MainWindow::layoutSpread);
+    showPanel(false);
+    refreshControls();
+    animateCardDimming();
+}
+
+void MainWindow::refreshControls()
+{
+    const bool enabled = !entryOpen();
+    for (auto *button : { yesNoButton, timelineButton, celticCrossButton, bookButton }) {
+        if (!button)
+            continue;
+        // An entry opened from a book link may show a card that is not on the felt, so no card
+        // click can close it: the Book button stays the way back.
+        const bool on = button == bookButton ? enabled || !entryCardOnFelt() : enabled;
+        button->setEnabled(on);
+        button->setStyleSheet(button->styleSheet());
+    }
+    for (auto *toggle : { majorSwitch, reversalSwitch }) {
+        if (toggle)
+            toggle->setEnabled(enabled);
+    }
+}
+
+void MainWindow::animateCardDimming()
+{
+    const bool dim = entryOpen();
+    for (int i = 0; i < cardViews.size() && i < dealtCards.size(); ++i) {
+        auto *view = cardViews.at(i);
+        const double target = dim && dealtCards.at(i).card.id != selectedId ? 0.28 : 1.0;
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(view);
+            view->setGraphicsEffect(effect);
+        }
+        auto *fade = new QPropertyAnimation(effect, "opacity", view);
+        fade->setDuration(220);
+        fade->setStartValue(effect->opacity());
+        fade->setEndValue(target);
+        fade->setEasingCurve(QEasingCurve::InOutQuad);
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+}
