@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
 #include <QTransform>
 
 namespace {
@@ -21,14 +20,14 @@ QString stringField(const QJsonObject &object, const QString &key)
     return value.isString() ? value.toString() : QString();
 }
 
-QString meaningsPathFor(const QString &manifestPath)
+} // namespace
+
+QString Deck::meaningsPathFor(const QString &manifestPath)
 {
     const auto slash = manifestPath.lastIndexOf(QLatin1Char('/'));
     const auto folder = slash > 0 ? manifestPath.left(slash) : manifestPath;
     return folder + QStringLiteral("/meanings.json");
 }
-
-} // namespace
 
 Deck &Deck::instance()
 {

@@ -18,6 +18,8 @@ public:
     // An empty path searches the usual places for the manifest.
     bool load(const QString &manifestPath);
     static bool findManifest(QString &path);
+    // meanings.json beside the manifest; a path without a folder is taken as the folder.
+    static QString meaningsPathFor(const QString &manifestPath);
     const CardMeaning *meaningFor(const QString &id) const;
 
     static QString imagePathFor(const Card &card);

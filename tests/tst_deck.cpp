@@ -1,6 +1,7 @@
 #include "deck/deck.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,6 +43,7 @@ private slots:
     void brokenMeaningsLogNothing();
     void meaningsPathRule_data();
     void meaningsPathRule();
+    void manifestWithoutFolderLooksInsideItself();
     void reloadReplacesCardsAndMergesMeanings();
     void meaningLookupIsCaseSensitive();
     void shippedDeck();
@@ -204,17 +206,20 @@ void TestDeck::meaningsPathRule()
 {
     QFETCH(QString, manifest);
     QFETCH(QString, meanings);
-    // The path does not exist, so the loader stops before reading meanings; use a real file
-    // only to prove the rule through the log line.
+    QCOMPARE(Deck::meaningsPathFor(manifest), meanings);
+}
+
+void TestDeck::manifestWithoutFolderLooksInsideItself()
+{
     FakeApplicationDir dir;
-    QFile::copy(dir.write(u"x"_s, goodManifest), manifest);
-    const bool created = QFile::exists(manifest) && manifest.startsWith(u"/tmp/"_s);
-    if (!created)
-        QSKIP("cannot place a manifest at this path here");
+    dir.write(u"manifest.json"_s, goodManifest);
+    const auto previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
     CapturedMessages log;
-    deck.load(manifest);
-    QFile::remove(manifest);
-    QVERIFY(log.lines(QtDebugMsg).value(0).contains(u"\"%1\""_s.arg(meanings)));
+    QVERIFY(deck.load(u"manifest.json"_s));
+    QDir::setCurrent(previous);
+    QCOMPARE(log.lines(QtDebugMsg).value(0),
+             u"[Deck] no meanings.json at \"manifest.json/meanings.json\""_s);
 }
 
 void TestDeck::reloadReplacesCardsAndMergesMeanings()

@@ -1,0 +1,239 @@
+#include "deck/deck.h"
+#include "ui/cardview.h"
+#include "ui/feltview.h"
+#include "ui/switch.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+const Card fool { u"00"_s, u"The Fool"_s, u"major"_s, {}, {}, u"major_arcana/00.webp"_s };
+
+} // namespace
+
+class TestWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cardCaption_data();
+    void cardCaption();
+    void cardClicks_data();
+    void cardClicks();
+    void clearedCardIgnoresClicks();
+    void cardDimming();
+    void cardRendersBeforeLayout();
+
+    void switchGeometry();
+    void switchColours_data();
+    void switchColours();
+    void switchClickSemantics();
+    void switchIgnoresReleaseOutsideOrOtherButton();
+    void switchSetFromCodeBeforeConnecting();
+
+    void feltPaint();
+};
+
+void TestWidgets::cardCaption_data()
+{
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("upright") << false << u"The Fool"_s;
+    QTest::newRow("reversed") << true << u"The Fool (R)"_s;
+}
+
+void TestWidgets::cardCaption()
+{
+    QFETCH(bool, reversed);
+    QFETCH(QString, caption);
+    CardView view;
+    QVERIFY(view.isHidden());
+    view.setCard(fool, reversed, false);
+    QCOMPARE(view.caption()->text(), caption);
+    QVERIFY(!view.isHidden());
+}
+
+void TestWidgets::cardClicks_data()
+{
+    QTest::addColumn<bool>("giveCard");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("left on a card") << true << Qt::LeftButton << 1;
+    QTest::newRow("right on a card") << true << Qt::RightButton << 0;
+    QTest::newRow("middle on a card") << true << Qt::MiddleButton << 0;
+    QTest::newRow("left on an empty view") << false << Qt::LeftButton << 0;
+}
+
+void TestWidgets::cardClicks()
+{
+    QFETCH(bool, giveCard);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, emitted);
+    CardView view;
+    view.resize(120, 230);
+    if (giveCard)
+        view.setCard(fool, true, false);
+    view.show();
+    QSignalSpy spy(&view, &CardView::clicked);
+    QTest::mousePress(&view, button, {}, QPoint(40, 40));
+    QCOMPARE(spy.size(), emitted);
+    if (emitted) {
+        QCOMPARE(spy.first().at(0).value<Card>().id, u"00"_s);
+        QCOMPARE(spy.first().at(1).toBool(), true);
+    }
+}
+
+void TestWidgets::clearedCardIgnoresClicks()
+{
+    CardView view;
+    view.resize(120, 230);
+    view.setCard(fool, false, false);
+    view.clearCard();
+    QVERIFY(view.isHidden());
+    QCOMPARE(view.currentCard().id, u"00"_s);
+    QSignalSpy spy(&view, &CardView::clicked);
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(spy.size(), 0);
+}
+
+void TestWidgets::cardDimming()
+{
+    CardView view;
+    view.setCard(fool, false, true);
+    auto *dimmed = qobject_cast<QGraphicsOpacityEffect *>(view.graphicsEffect());
+    QVERIFY(dimmed);
+    QCOMPARE(dimmed->opacity(), 0.28);
+    QPointer<QGraphicsOpacityEffect> old = dimmed;
+    view.setCard(fool, false, false);
+    auto *full = qobject_cast<QGraphicsOpacityEffect *>(view.graphicsEffect());
+    QVERIFY(full);
+    QCOMPARE(full->opacity(), 1.0);
+    QVERIFY(old.isNull());
+}
+
+void TestWidgets::cardRendersBeforeLayout()
+{
+    Deck::instance().load(QString());
+    QWidget table;
+    auto *view = new CardView(&table);
+    view->image()->setGeometry(0, 0, 9, 9);
+    view->setCard(fool, false, false);
+    // The label has no real size yet: the picture is made for 120 × 210.
+    QCOMPARE(view->image()->pixmap().size(), QSize(119, 210));
+    view->setGeometry(0, 0, 200, 400);
+    table.resize(300, 500);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    // Rendered again at the label's real size, filling it one way.
+    const auto picture = view->image()->pixmap().size();
+    const auto label = view->image()->size();
+    QVERIFY(picture.width() == label.width() || picture.height() == label.height());
+    QVERIFY(picture.width() <= label.width() && picture.height() <= label.height());
+}
+
+void TestWidgets::switchGeometry()
+{
+    Switch toggle;
+    QCOMPARE(toggle.size(), QSize(44, 24));
+    QCOMPARE(toggle.sizeHint(), QSize(44, 24));
+    QVERIFY(toggle.isCheckable());
+    QVERIFY(!toggle.isChecked());
+    QCOMPARE(toggle.cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Switch::knobRect(toggle.size(), false), QRect(2, 2, 20, 20));
+    QCOMPARE(Switch::knobRect(toggle.size(), true), QRect(22, 2, 20, 20));
+}
+
+void TestWidgets::switchColours_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QColor>("track");
+    QTest::addColumn<int>("knobX");
+    QTest::newRow("on") << true << true << QColor(0x2B5DB7u) << 22;
+    QTest::newRow("off") << false << true << QColor(0x5A5A5Au) << 2;
+    QTest::newRow("disabled on") << true << false << QColor(0x8A8A8Au) << 22;
+    QTest::newRow("disabled off") << false << false << QColor(0x8A8A8Au) << 2;
+}
+
+void TestWidgets::switchColours()
+{
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    QFETCH(QColor, track);
+    QFETCH(int, knobX);
+    Switch toggle;
+    toggle.setChecked(checked);
+    toggle.setEnabled(enabled);
+    const auto image = toggle.grab().toImage();
+    // Track beside the knob, knob centre.
+    const int trackX = knobX == 2 ? 32 : 10;
+    QCOMPARE(image.pixelColor(trackX, 12).rgb(), track.rgb());
+    QCOMPARE(image.pixelColor(knobX + 10, 12).rgb(), QColor(Qt::white).rgb());
+}
+
+void TestWidgets::switchClickSemantics()
+{
+    Switch toggle;
+    toggle.show();
+    QStringList order;
+    connect(&toggle, &Switch::toggled, this,
+            [&order](bool on) { order << u"toggled %1"_s.arg(on); });
+    connect(&toggle, &Switch::clicked, this,
+            [&order](bool on) { order << u"clicked %1"_s.arg(on); });
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(order, (QStringList { u"toggled 1"_s, u"clicked 1"_s }));
+    QVERIFY(toggle.isChecked());
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(43, 23));
+    QCOMPARE(order.size(), 4);
+    QCOMPARE(order.last(), u"clicked 0"_s);
+    QVERIFY(!toggle.isChecked());
+}
+
+void TestWidgets::switchIgnoresReleaseOutsideOrOtherButton()
+{
+    Switch toggle;
+    toggle.show();
+    QSignalSpy toggled(&toggle, &Switch::toggled);
+    QTest::mousePress(&toggle, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&toggle, Qt::LeftButton, {}, QPoint(60, 10));
+    QTest::mouseClick(&toggle, Qt::RightButton, {}, QPoint(10, 10));
+    QCOMPARE(toggled.size(), 0);
+    QVERIFY(!toggle.isChecked());
+}
+
+void TestWidgets::switchSetFromCodeBeforeConnecting()
+{
+    Switch toggle;
+    toggle.setChecked(true);
+    QSignalSpy toggled(&toggle, &Switch::toggled);
+    QCOMPARE(toggled.size(), 0);
+    toggle.setChecked(true);
+    QCOMPARE(toggled.size(), 0);
+}
+
+void TestWidgets::feltPaint()
+{
+    FeltView felt;
+    felt.resize(1000, 800);
+    QVERIFY(felt.testAttribute(Qt::WA_OpaquePaintEvent));
+    const auto first = felt.grab().toImage();
+    const auto second = felt.grab().toImage();
+    const QColor surround(0x2B160Cu);
+    for (const auto &point : { QPoint(0, 0), QPoint(13, 400), QPoint(500, 786), QPoint(999, 799) })
+        QCOMPARE(first.pixelColor(point).rgb(), surround.rgb());
+    // Lit from the middle, darker toward the edges.
+    const auto centre = first.pixelColor(499, 399);
+    const auto edge = first.pixelColor(20, 400);
+    QVERIFY(centre.green() > edge.green());
+    QVERIFY(qAbs(centre.green() - 0x7A) <= 6);
+    // The specks fall somewhere else on every paint.
+    QVERIFY(first != second);
+}
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"
