@@ -1,0 +1,221 @@
+#include "deck/deck.h"
+#include "spread/dealing.h"
+#include "spread/spreadlayout.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QList<Card> fixtureDeck(int majors, int minors)
+{
+    QList<Card> cards;
+    for (int i = 0; i < majors; ++i)
+        cards.append(Card { u"m%1"_s.arg(i), {}, u"major"_s, {}, {}, {} });
+    for (int i = 0; i < minors; ++i)
+        cards.append(Card { u"n%1"_s.arg(i), {}, u"minor"_s, u"cups"_s, {}, {} });
+    return cards;
+}
+
+QList<int> xs(const QList<QPoint> &points)
+{
+    QList<int> result;
+    for (const auto &point : points)
+        result.append(point.x());
+    return result;
+}
+
+} // namespace
+
+class TestSpread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void indicesOfArcanaIsExact();
+    void dealsDifferentCards_data();
+    void dealsDifferentCards();
+    void majorsOnly();
+    void tooFewMajorsFallsBackToTheFirstCards();
+    void tooSmallADeckDealsNothing();
+    void reversalsDrawOnlyWhenAllowed();
+    void drawsAsDocumented();
+
+    void geometryOfAKnownFelt();
+    void geometryBounds_data();
+    void geometryBounds();
+    void labelFontShrinksToTheCard();
+};
+
+void TestSpread::indicesOfArcanaIsExact()
+{
+    auto cards = fixtureDeck(2, 2);
+    cards.append(Card { u"odd"_s, {}, u"Major"_s, {}, {}, {} });
+    QCOMPARE(indicesOfArcana(cards, u"major"_s), (QList<int> { 0, 1 }));
+    QCOMPARE(indicesOfArcana(cards, u"minor"_s), (QList<int> { 2, 3 }));
+}
+
+void TestSpread::dealsDifferentCards_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("one") << 1;
+    QTest::newRow("three") << 3;
+    QTest::newRow("ten") << 10;
+    QTest::newRow("whole small deck") << 12;
+}
+
+void TestSpread::dealsDifferentCards()
+{
+    QFETCH(int, n);
+    const auto cards = fixtureDeck(4, 8);
+    QRandomGenerator random(7);
+    for (int round = 0; round < 50; ++round) {
+        const auto spread = dealCards(cards, n, false, false, random);
+        QCOMPARE(spread.size(), n);
+        QSet<QString> ids;
+        for (const auto &dealt : spread)
+            ids.insert(dealt.card.id);
+        QCOMPARE(ids.size(), n);
+    }
+}
+
+void TestSpread::majorsOnly()
+{
+    const auto cards = fixtureDeck(22, 56);
+    QRandomGenerator random(11);
+    const auto spread = dealCards(cards, 10, true, false, random);
+    QCOMPARE(spread.size(), 10);
+    for (const auto &dealt : spread)
+        QCOMPARE(dealt.card.arcana, u"major"_s);
+}
+
+void TestSpread::tooFewMajorsFallsBackToTheFirstCards()
+{
+    const auto cards = fixtureDeck(2, 10);
+    QRandomGenerator random(3);
+    const auto spread = dealCards(cards, 3, true, false, random);
+    QSet<QString> ids;
+    for (const auto &dealt : spread)
+        ids.insert(dealt.card.id);
+    QCOMPARE(ids, (QSet<QString> { u"m0"_s, u"m1"_s, u"n0"_s }));
+}
+
+void TestSpread::tooSmallADeckDealsNothing()
+{
+    QRandomGenerator random(1);
+    QVERIFY(dealCards(fixtureDeck(1, 1), 3, false, false, random).isEmpty());
+    QVERIFY(dealCards({}, 1, false, false, random).isEmpty());
+}
+
+void TestSpread::reversalsDrawOnlyWhenAllowed()
+{
+    const auto cards = fixtureDeck(22, 56);
+    QRandomGenerator random(5);
+    QRandomGenerator twin(5);
+    dealCards(cards, 10, false, false, random);
+    dealCards(cards, 10, false, false, twin);
+    // Without reversals no 32-bit draw is taken: both stay in step.
+    QCOMPARE(random.generate(), twin.generate());
+
+    int reversed = 0;
+    for (int round = 0; round < 100; ++round) {
+        for (const auto &dealt : dealCards(cards, 10, false, true, random))
+            reversed += dealt.reversed;
+    }
+    QVERIFY2(reversed > 400 && reversed < 600, qPrintable(QString::number(reversed)));
+}
+
+void TestSpread::drawsAsDocumented()
+{
+    // The same draws by hand: 64-bit bounded indices with rejection, then one 32-bit value
+    // per card for its orientation.
+    const auto cards = fixtureDeck(22, 56);
+    QRandomGenerator random(42);
+    QRandomGenerator expected(42);
+    const auto spread = dealCards(cards, 3, false, true, random);
+    QList<int> chosen;
+    while (chosen.size() < 3) {
+        const int k = int(expected.bounded(qint64(cards.size())));
+        if (!chosen.contains(k))
+            chosen.append(k);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(spread.at(i).card.id, cards.at(chosen.at(i)).id);
+        QCOMPARE(spread.at(i).reversed, expected.generate() >= 0x80000000u);
+    }
+}
+
+void TestSpread::geometryOfAKnownFelt()
+{
+    QVERIFY(SpreadGeometry::fits(QSize(1000, 800)));
+    const auto g = SpreadGeometry::forLayer(QSize(1000, 800));
+    QCOMPARE(g.cardW, 162.0);
+    QVERIFY(qAbs(g.cardH - 284.7100) < 0.001);
+    QCOMPARE(g.viewSize(), QSize(162, 306));
+    QVERIFY(qAbs(g.gap - 22.68) < 1e-9);
+    QCOMPARE(QPoint(g.cx, g.cy), QPoint(499, 351));
+    QCOMPARE(g.topY, 49);
+    QCOMPARE(g.bottomY, 368);
+    QCOMPARE(g.leftX, 48);
+
+    const auto cross = g.cardPositions(10);
+    QCOMPARE(xs(cross.mid(0, 5)), (QList<int> { 48, 232, 417, 602, 786 }));
+    QCOMPARE(xs(cross.mid(5, 5)), (QList<int> { 48, 232, 417, 602, 786 }));
+    QCOMPARE(cross.at(0).y(), 49);
+    QCOMPARE(cross.at(5).y(), 368);
+    QCOMPARE(g.cardPositions(3), (QList<QPoint> { { 232, 49 }, { 416, 49 }, { 601, 49 } }));
+    QCOMPARE(g.cardPositions(1), QList<QPoint> { QPoint(418, 49) });
+    QVERIFY(g.cardPositions(7).isEmpty());
+    QCOMPARE(g.idleCardPosition(), QPoint(387, 49));
+    QCOMPARE(g.answerRect(60).y(), 367);
+    QCOMPARE(g.answerRect(60).x(), 499 - 37);
+    QCOMPARE(g.positionLabelRect(1, 80).y(), 367);
+    QCOMPARE(g.titleRect(387, 324).y(), 365);
+    QCOMPARE(g.titleRect(387, 324), QRect(306, 365, 324, 48));
+}
+
+void TestSpread::geometryBounds_data()
+{
+    QTest::addColumn<QSize>("layer");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QSize>("view");
+    QTest::newRow("smallest area") << QSize(96, 192) << true << QSize(68, 141);
+    QTest::newRow("too narrow") << QSize(95, 300) << false << QSize();
+    QTest::newRow("too low") << QSize(300, 191) << false << QSize();
+    QTest::newRow("huge") << QSize(4000, 3000) << true << QSize(184, 345);
+}
+
+void TestSpread::geometryBounds()
+{
+    QFETCH(QSize, layer);
+    QFETCH(bool, fits);
+    QFETCH(QSize, view);
+    QCOMPARE(SpreadGeometry::fits(layer), fits);
+    if (fits)
+        QCOMPARE(SpreadGeometry::forLayer(layer).viewSize(), view);
+}
+
+void TestSpread::labelFontShrinksToTheCard()
+{
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(20);
+    QCOMPARE(fittedLabelBaseFont(font).pointSize(), 38);
+    font.setPointSize(32);
+    const auto base = fittedLabelBaseFont(font);
+    QCOMPARE(base.pointSize(), 32);
+    const auto wide = fitFontToWidth(base, 1000, { u"Unknown"_s });
+    QCOMPARE(wide.pointSize(), 32);
+    const auto narrow = fitFontToWidth(base, 68, { u"Unknown"_s });
+    QVERIFY(narrow.pointSize() < 32);
+    QVERIFY(narrow.pointSize() >= 8);
+    QVERIFY(QFontMetrics(narrow).horizontalAdvance(u"Unknown"_s) <= 68
+            || narrow.pointSize() == 8);
+    const auto tiny = fitFontToWidth(base, 5, { u"Unknown"_s });
+    QCOMPARE(tiny.pointSize(), 8);
+}
+
+QTEST_MAIN(TestSpread)
+#include "tst_spread.moc"

@@ -1,0 +1,222 @@
+// nivola-card-renderer: draws every card picture of the deck and the application icon.
+
+#include "card.h"
+#include "icon.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString deckFolder = QStringLiteral("cards/rider-veyle-ostry");
+constexpr int iconSizes[] = { 16, 24, 32, 48, 64, 128, 256, 512 };
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "nivola-card-renderer: %s\n", qPrintable(message));
+}
+
+struct Job
+{
+    CardSpec spec;
+    QString file;
+};
+
+std::optional<CardSpec> specFor(const QJsonObject &card, QString *error)
+{
+    static const QStringList suits { u"wands"_s, u"cups"_s, u"swords"_s, u"pentacles"_s };
+    static const QStringList ranks { u"ace"_s, u"two"_s, u"three"_s, u"four"_s, u"five"_s, u"six"_s,
+        u"seven"_s, u"eight"_s, u"nine"_s, u"ten"_s, u"page"_s, u"knight"_s, u"queen"_s,
+        u"king"_s };
+    CardSpec spec;
+    spec.name = card.value(u"name").toString();
+    const QString id = card.value(u"id").toString();
+    if (card.value(u"arcana").toString() == u"major") {
+        bool ok = false;
+        spec.major = true;
+        spec.number = id.toInt(&ok);
+        if (!ok || spec.number < 0 || spec.number > 21) {
+            *error = QStringLiteral("card \"%1\" has no major arcana number").arg(id);
+            return std::nullopt;
+        }
+        return spec;
+    }
+    const int suit = suits.indexOf(card.value(u"suit").toString());
+    const int rank = ranks.indexOf(card.value(u"rank").toString());
+    if (suit < 0 || rank < 0) {
+        *error = QStringLiteral("card \"%1\" has an unknown suit or rank").arg(id);
+        return std::nullopt;
+    }
+    spec.suit = art::Suit(suit);
+    spec.rank = rank + 1;
+    return spec;
+}
+
+bool readManifest(const QString &path, std::vector<Job> *jobs)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("cannot read manifest %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        fail(QStringLiteral("manifest %1 is not a JSON object: %2")
+                 .arg(path, parseError.errorString()));
+        return false;
+    }
+    const QJsonArray cards = doc.object().value(u"cards").toArray();
+    if (cards.isEmpty()) {
+        fail(QStringLiteral("manifest %1 lists no cards").arg(path));
+        return false;
+    }
+    for (const auto &value : cards) {
+        const QJsonObject card = value.toObject();
+        QString error;
+        const auto spec = specFor(card, &error);
+        const QString fileName = card.value(u"file").toString();
+        if (!spec || fileName.isEmpty() || QDir::isAbsolutePath(fileName)
+            || fileName.contains(u"..")) {
+            fail(QStringLiteral("manifest %1: %2")
+                     .arg(path, error.isEmpty() ? QStringLiteral("bad card entry") : error));
+            return false;
+        }
+        jobs->push_back({ *spec, fileName });
+    }
+    return true;
+}
+
+bool loadFonts(const QString &dir)
+{
+    for (const auto &name : { u"DejaVuSans.ttf"_s, u"DejaVuSerif.ttf"_s, u"DejaVuSerif-Bold.ttf"_s,
+             u"Z003-MediumItalic.otf"_s }) {
+        const QString path = QDir(dir).filePath(name);
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            fail(QStringLiteral("cannot load font %1").arg(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Writes an image, making its folder first; returns an error message or an empty string.
+QString save(const QImage &image, const QString &path, const char *format, int quality)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral("cannot create the folder of %1").arg(path);
+    QImageWriter writer(path, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image))
+        return QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("nivola-card-renderer"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws the card pictures and the icon."));
+    parser.addHelpOption();
+    const QCommandLineOption manifestOption(
+        u"manifest"_s, u"The deck's manifest.json."_s, u"path"_s);
+    const QCommandLineOption fontsOption(u"fonts"_s, u"Folder holding the fonts."_s, u"dir"_s);
+    const QCommandLineOption outOption(u"out"_s, u"Output folder."_s, u"dir"_s);
+    parser.addOptions({ manifestOption, fontsOption, outOption });
+    parser.process(app);
+    if (!parser.isSet(manifestOption) || !parser.isSet(fontsOption) || !parser.isSet(outOption)) {
+        fail(QStringLiteral("usage: nivola-card-renderer --manifest PATH --fonts DIR --out DIR"));
+        return 2;
+    }
+
+    std::vector<Job> cards;
+    if (!readManifest(parser.value(manifestOption), &cards))
+        return 1;
+    if (!loadFonts(parser.value(fontsOption)))
+        return 1;
+    const QDir out(parser.value(outOption));
+
+    // Every task is independent: one card in both sizes, or the whole icon set.
+    std::vector<std::function<QString()>> tasks;
+    tasks.emplace_back([&out] {
+        const QString error = save(icon::render(1024), out.filePath(u"app-icon.png"_s), "png", -1);
+        if (!error.isEmpty())
+            return error;
+        for (const int size : iconSizes) {
+            const QString path = out.filePath(QStringLiteral("icons/%1.png").arg(size));
+            const QString sizeError = save(icon::render(size), path, "png", -1);
+            if (!sizeError.isEmpty())
+                return sizeError;
+        }
+        return QString();
+    });
+    for (const auto &job : cards) {
+        tasks.emplace_back([&out, &job] {
+            const QImage full = card::render(job.spec);
+            QString error
+                = save(full, out.filePath(deckFolder + u"/1024/"_s + job.file), "webp", 88);
+            if (!error.isEmpty())
+                return error;
+            const QImage half
+                = full.scaled(341, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return save(half, out.filePath(deckFolder + u"/512/"_s + job.file), "webp", 88);
+        });
+    }
+
+    std::atomic<size_t> next { 0 };
+    std::mutex errorsLock;
+    QStringList errors;
+    auto worker = [&] {
+        for (size_t i = next++; i < tasks.size(); i = next++) {
+            const QString error = tasks[i]();
+            if (!error.isEmpty()) {
+                const std::lock_guard<std::mutex> lock(errorsLock);
+                errors << error;
+            }
+        }
+    };
+    const int threadCount = std::max(1, QThread::idealThreadCount());
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i)
+        threads.emplace_back(worker);
+    for (auto &thread : threads)
+        thread.join();
+
+    if (!errors.isEmpty()) {
+        // One bad output folder fails every file: a few lines say enough.
+        errors.sort();
+        constexpr int shown = 5;
+        for (const auto &error : errors.mid(0, shown))
+            fail(error);
+        if (errors.size() > shown)
+            fail(QStringLiteral("... and %1 more files not written").arg(errors.size() - shown));
+        return 1;
+    }
+    return 0;
+}
