@@ -1,0 +1,426 @@
+#include "deck/deck.h"
+#include "reading/yesnoverdict.h"
+#include "spread/spreadlayout.h"
+#include "testsupport.h"
+#include "ui/appfonts.h"
+#include "ui/cardview.h"
+#include "ui/mainwindow.h"
+#include "ui/switch.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A window whose felt, and so its card layer, is exactly 1000 × 800.
+constexpr QSize windowForFelt1000x800(1000 + 12 + 12 + 12 + 360, 800 + 12 + 12);
+
+QLabel *feltLabel(MainWindow &window, const QString &text)
+{
+    const auto labels = window.findChildren<QLabel *>();
+    for (auto *label : labels) {
+        if (label->text() == text && label->parentWidget()->objectName() == u"felt"_s)
+            return label;
+    }
+    return nullptr;
+}
+
+QPushButton *button(MainWindow &window, const QString &text)
+{
+    const auto buttons = window.findChildren<QPushButton *>();
+    for (auto *candidate : buttons) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QString settingsFile()
+{
+    return QSettings(u"org.nivola.Tarot"_s, u"NivolaTarot"_s).fileName();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void widgetTree();
+    void startsWithoutWritingSettings();
+    void restoresSavedSwitches();
+    void eachSpreadDealsDifferentCards_data();
+    void eachSpreadDealsDifferentCards();
+    void majorArcanaOnly();
+    void reversals();
+    void spreadLayoutOnAKnownFelt_data();
+    void spreadLayoutOnAKnownFelt();
+    void timelineLabelsStandUnderTheirCards();
+    void answerLabelFitsTheCard();
+    void emptyTableShowsTheIdleCard();
+    void panelStatesAndScrollBars();
+    void switchesPersistWithoutRedealing();
+    void followsResizes();
+    void clearTable();
+    void quitEndsTheLoopWithZero();
+
+private:
+    std::unique_ptr<MainWindow> window;
+    void makeWindow(const QSize &size = windowForFelt1000x800);
+};
+
+void TestMainWindow::initTestCase()
+{
+    useTemporarySettings();
+    QCoreApplication::setOrganizationDomain(u"org.nivola.Tarot"_s);
+    setupApplicationFonts(*qApp);
+}
+
+void TestMainWindow::init()
+{
+    QFile::remove(settingsFile());
+}
+
+void TestMainWindow::cleanup()
+{
+    window.reset();
+}
+
+void TestMainWindow::makeWindow(const QSize &size)
+{
+    window = std::make_unique<MainWindow>();
+    window->resize(size);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(200); // the settle timers after showing
+}
+
+void TestMainWindow::widgetTree()
+{
+    makeWindow();
+    QCOMPARE(window->windowTitle(), u"Nivola Tarot"_s);
+    QCOMPARE(window->minimumSize(), QSize(900, 700));
+    auto *panel = window->findChild<QWidget *>(u"rightPanel"_s);
+    QVERIFY(panel);
+    QCOMPARE(panel->width(), 360);
+    auto *browser = window->findChild<QTextBrowser *>(u"detailBrowser"_s);
+    QVERIFY(browser);
+    QVERIFY(!browser->openExternalLinks());
+    QCOMPARE(browser->font().family(), u"DejaVu Serif"_s);
+    QCOMPARE(browser->font().pointSize(), 11);
+    for (const auto &text : { u"Yes/No"_s, u"Timeline"_s, u"Modified Celtic Cross"_s, u"Book"_s,
+                              u"Quit"_s })
+        QVERIFY2(button(*window, text), qPrintable(text));
+    QCOMPARE(window->findChildren<Switch *>().size(), 2);
+    QCOMPARE(window->views().size(), 10);
+    auto *title = feltLabel(*window, u"Rider-Veyle-Ostry Tarot"_s);
+    QVERIFY(title);
+    QCOMPARE(title->font().family(), u"Z003"_s);
+    QCOMPARE(title->font().pointSize(), 32);
+    QVERIFY(title->font().italic());
+    QVERIFY(title->testAttribute(Qt::WA_TransparentForMouseEvents));
+    auto *controls = window->findChild<QWidget *>(u"controlsBar"_s);
+    QVERIFY(controls);
+    auto *felt = window->findChild<QWidget *>(u"felt"_s);
+    QCOMPARE(felt->size(), QSize(1000, 800));
+    QCOMPARE(controls->geometry(), QRect(0, 800 - 96, 1000, 80));
+    QCOMPARE(window->findChild<QWidget *>(u"cardLayer"_s)->geometry(), QRect(0, 0, 1000, 800));
+}
+
+void TestMainWindow::startsWithoutWritingSettings()
+{
+    makeWindow();
+    QVERIFY(!window->dealsMajorsOnly());
+    QVERIFY(!window->dealsReversed());
+    for (auto *toggle : window->findChildren<Switch *>())
+        QVERIFY(!toggle->isChecked());
+    QVERIFY(!QFileInfo::exists(settingsFile()));
+}
+
+void TestMainWindow::restoresSavedSwitches()
+{
+    {
+        QSettings settings(u"org.nivola.Tarot"_s, u"NivolaTarot"_s);
+        settings.setValue(u"majorOnly"_s, true);
+        settings.setValue(u"allowReversed"_s, true);
+    }
+    const auto written = QFileInfo(settingsFile()).lastModified();
+    QTest::qWait(20);
+    makeWindow();
+    QVERIFY(window->dealsMajorsOnly());
+    QVERIFY(window->dealsReversed());
+    for (auto *toggle : window->findChildren<Switch *>())
+        QVERIFY(toggle->isChecked());
+    QCOMPARE(QFileInfo(settingsFile()).lastModified(), written);
+}
+
+void TestMainWindow::eachSpreadDealsDifferentCards_data()
+{
+    QTest::addColumn<QString>("buttonText");
+    QTest::addColumn<int>("n");
+    QTest::newRow("Yes/No") << u"Yes/No"_s << 1;
+    QTest::newRow("Timeline") << u"Timeline"_s << 3;
+    QTest::newRow("Modified Celtic Cross") << u"Modified Celtic Cross"_s << 10;
+}
+
+void TestMainWindow::eachSpreadDealsDifferentCards()
+{
+    QFETCH(QString, buttonText);
+    QFETCH(int, n);
+    makeWindow();
+    // A ten-card deal first, so that views beyond a smaller spread held cards before.
+    window->deal(10);
+    QTest::mouseClick(button(*window, buttonText), Qt::LeftButton);
+    QCOMPARE(window->currentSpreadSize(), n);
+    QCOMPARE(window->dealt().size(), n);
+    QSet<QString> ids;
+    for (const auto &dealt : window->dealt())
+        ids.insert(dealt.card.id);
+    QCOMPARE(ids.size(), n);
+    for (int i = 0; i < 10; ++i) {
+        auto *view = window->views().at(i);
+        QCOMPARE(view->isVisible(), i < n);
+        QCOMPARE(view->holdsCard(), i < n);
+        if (i < n)
+            QCOMPARE(view->currentCard().id, window->dealt().at(i).card.id);
+    }
+}
+
+void TestMainWindow::majorArcanaOnly()
+{
+    makeWindow();
+    window->toggleMajor(true);
+    for (int round = 0; round < 20; ++round) {
+        window->deal(10);
+        for (const auto &dealt : window->dealt()) {
+            bool ok = false;
+            const int number = dealt.card.id.toInt(&ok);
+            QVERIFY2(ok && number >= 0 && number <= 21 && dealt.card.id.size() == 2,
+                     qPrintable(dealt.card.id));
+        }
+    }
+}
+
+void TestMainWindow::reversals()
+{
+    makeWindow();
+    for (int round = 0; round < 10; ++round) {
+        window->deal(10);
+        for (const auto &dealt : window->dealt())
+            QVERIFY(!dealt.reversed);
+    }
+    window->toggleReversal(true);
+    int reversed = 0;
+    for (int round = 0; round < 10; ++round) {
+        window->deal(10);
+        for (const auto &dealt : window->dealt())
+            reversed += dealt.reversed;
+    }
+    QVERIFY(reversed > 0 && reversed < 100);
+    window->deal(3);
+    for (int i = 0; i < 3; ++i) {
+        const auto &dealt = window->dealt().at(i);
+        QCOMPARE(window->views().at(i)->isReversed(), dealt.reversed);
+    }
+}
+
+void TestMainWindow::spreadLayoutOnAKnownFelt_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QList<QPoint>>("places");
+    QTest::newRow("Yes/No") << 1 << QList<QPoint> { { 418, 49 } };
+    QTest::newRow("Timeline") << 3 << QList<QPoint> { { 232, 49 }, { 416, 49 }, { 601, 49 } };
+    QTest::newRow("Modified Celtic Cross")
+            << 10
+            << QList<QPoint> { { 48, 49 },   { 232, 49 },  { 417, 49 },  { 602, 49 },
+                               { 786, 49 },  { 48, 368 },  { 232, 368 }, { 417, 368 },
+                               { 602, 368 }, { 786, 368 } };
+}
+
+void TestMainWindow::spreadLayoutOnAKnownFelt()
+{
+    QFETCH(int, n);
+    QFETCH(QList<QPoint>, places);
+    makeWindow();
+    window->deal(n);
+    QTest::qWait(80);
+    for (int i = 0; i < n; ++i)
+        QCOMPARE(window->views().at(i)->geometry(), QRect(places.at(i), QSize(162, 306)));
+    QCOMPARE(feltLabel(*window, u"Past"_s)->isVisible(), n == 3);
+    auto *answer = window->findChild<QLabel *>(u"answerLabel"_s);
+    QCOMPARE(answer->isVisible(), n == 1);
+    QVERIFY(!feltLabel(*window, u"Rider-Veyle-Ostry Tarot"_s)->isVisible());
+}
+
+void TestMainWindow::timelineLabelsStandUnderTheirCards()
+{
+    makeWindow();
+    window->deal(3);
+    const QStringList texts { u"Past"_s, u"Present"_s, u"Future"_s };
+    int size = 0;
+    for (int j = 0; j < 3; ++j) {
+        auto *label = feltLabel(*window, texts.at(j));
+        QVERIFY(label->isVisible());
+        QVERIFY(label->font().italic());
+        if (j == 0)
+            size = label->font().pointSize();
+        QCOMPARE(label->font().pointSize(), size);
+        QCOMPARE(label->y(), 367);
+        QCOMPARE(label->height(), 40);
+        const auto card = window->views().at(j)->geometry();
+        QVERIFY(qAbs(label->geometry().center().x() - card.center().x()) <= 1);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(texts.at(j)) <= 162);
+    }
+}
+
+void TestMainWindow::answerLabelFitsTheCard()
+{
+    // The smallest window: cards are narrow and long words must shrink.
+    makeWindow(QSize(900, 700));
+    for (int round = 0; round < 8; ++round) {
+        window->deal(1);
+        const auto &dealt = window->dealt().first();
+        auto *answer = window->findChild<QLabel *>(u"answerLabel"_s);
+        QCOMPARE(answer->text(), yesNoVerdict(dealt.card, dealt.reversed).answer);
+        QVERIFY(answer->isVisible());
+        QVERIFY(answer->font().italic());
+        const int cardW = window->views().first()->width();
+        const int advance = QFontMetrics(answer->font()).horizontalAdvance(answer->text());
+        QVERIFY(advance <= cardW || answer->font().pointSize() == 8);
+        QVERIFY(answer->font().pointSize() <= 32);
+        QCOMPARE(answer->width(), advance + 14);
+    }
+}
+
+void TestMainWindow::emptyTableShowsTheIdleCard()
+{
+    makeWindow();
+    auto *idle = window->views().first();
+    QVERIFY(idle->isVisible());
+    QCOMPARE(idle->currentCard().name, u"Wheel of Fortune"_s);
+    QVERIFY(!idle->isReversed());
+    QCOMPARE(idle->geometry(), QRect(387, 49, 162, 306));
+    auto *title = feltLabel(*window, u"Rider-Veyle-Ostry Tarot"_s);
+    QVERIFY(title->isVisible());
+    QCOMPARE(title->y(), 365);
+    QCOMPARE(title->height(), 48);
+    QVERIFY(title->width() >= 324);
+    QVERIFY(qAbs(title->geometry().center().x() - idle->geometry().center().x()) <= 1);
+    for (int i = 1; i < 10; ++i)
+        QVERIFY(!window->views().at(i)->isVisible());
+    QVERIFY(!window->findChild<QLabel *>(u"answerLabel"_s)->isVisible());
+}
+
+void TestMainWindow::panelStatesAndScrollBars()
+{
+    makeWindow(QSize(900, 700));
+    auto *browser = window->findChild<QTextBrowser *>(u"detailBrowser"_s);
+    QCOMPARE(browser->source(), QUrl(u"qrc:///html/startup.html"_s));
+    QVERIFY(browser->toPlainText().contains(u"Welcome to Nivola Tarot"_s));
+    QCOMPARE(browser->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(browser->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // The start page fits the smallest panel without scrolling.
+    QVERIFY2(browser->document()->size().height() <= browser->viewport()->height(),
+             qPrintable(u"%1 > %2"_s.arg(browser->document()->size().height())
+                                .arg(browser->viewport()->height())));
+
+    window->deal(10);
+    QCOMPARE(browser->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(browser->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QVERIFY(browser->toPlainText().startsWith(u"Modified Celtic Cross"_s));
+    QVERIFY(browser->verticalScrollBar()->isVisible());
+    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+    window->deal(3);
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    QVERIFY(browser->toPlainText().contains(window->dealt().at(1).card.name));
+}
+
+void TestMainWindow::switchesPersistWithoutRedealing()
+{
+    makeWindow();
+    window->deal(3);
+    const auto before = window->dealt();
+    auto *browser = window->findChild<QTextBrowser *>(u"detailBrowser"_s);
+    const auto panel = browser->toHtml();
+    auto *majors = window->findChild<Switch *>(u"majorSwitch"_s);
+    auto *reversal = window->findChild<Switch *>(u"reversalSwitch"_s);
+    QTest::mouseClick(majors, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(reversal, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(window->dealsMajorsOnly());
+    QVERIFY(window->dealsReversed());
+    QCOMPARE(window->dealt().size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(window->dealt().at(i).card.id, before.at(i).card.id);
+    QCOMPARE(browser->toHtml(), panel);
+    {
+        const QSettings settings(u"org.nivola.Tarot"_s, u"NivolaTarot"_s);
+        QCOMPARE(settings.value(u"majorOnly"_s).toBool(), true);
+        QCOMPARE(settings.value(u"allowReversed"_s).toBool(), true);
+    }
+    // A restart brings them back.
+    window.reset();
+    makeWindow();
+    QVERIFY(window->findChild<Switch *>(u"majorSwitch"_s)->isChecked());
+    QVERIFY(window->findChild<Switch *>(u"reversalSwitch"_s)->isChecked());
+    QTest::mouseClick(window->findChild<Switch *>(u"majorSwitch"_s), Qt::LeftButton);
+    QCOMPARE(QSettings(u"org.nivola.Tarot"_s, u"NivolaTarot"_s).value(u"majorOnly"_s).toBool(),
+             false);
+}
+
+void TestMainWindow::followsResizes()
+{
+    makeWindow();
+    window->deal(10);
+    QTest::qWait(80);
+    window->resize(1600, 1050);
+    QTest::qWait(50);
+    auto *felt = window->findChild<QWidget *>(u"felt"_s);
+    const auto expected = SpreadGeometry::forLayer(felt->size());
+    QCOMPARE(window->views().at(9)->geometry(),
+             QRect(expected.cardPositions(10).at(9), expected.viewSize()));
+    QCOMPARE(window->findChild<QWidget *>(u"rightPanel"_s)->width(), 360);
+    QCOMPARE(felt->width(), 1600 - 12 - 12 - 12 - 360);
+    window->resize(500, 400);
+    QCOMPARE(window->size(), QSize(900, 700));
+}
+
+void TestMainWindow::clearTable()
+{
+    makeWindow();
+    window->deal(3);
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "clearTable"));
+    QCOMPARE(window->currentSpreadSize(), 0);
+    QVERIFY(window->dealt().isEmpty());
+    for (auto *view : window->views()) {
+        QVERIFY(!view->holdsCard() || view == window->views().first());
+    }
+    auto *browser = window->findChild<QTextBrowser *>(u"detailBrowser"_s);
+    QVERIFY(browser->toPlainText().contains(u"Welcome to Nivola Tarot"_s));
+}
+
+void TestMainWindow::quitEndsTheLoopWithZero()
+{
+    makeWindow();
+    QTimer::singleShot(0, this, [this] { button(*window, u"Quit"_s)->click(); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
