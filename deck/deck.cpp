@@ -82,11 +82,11 @@ bool Deck::load(const QString &manifestPath)
     for (const auto &entry : entries) {
         const auto object = entry.toObject();
         cards.append(Card { stringField(object, QStringLiteral("id")),
-                            stringField(object, QStringLiteral("name")),
-                            stringField(object, QStringLiteral("arcana")),
-                            stringField(object, QStringLiteral("suit")),
-                            stringField(object, QStringLiteral("rank")),
-                            stringField(object, QStringLiteral("file")) });
+            stringField(object, QStringLiteral("name")),
+            stringField(object, QStringLiteral("arcana")),
+            stringField(object, QStringLiteral("suit")),
+            stringField(object, QStringLiteral("rank")),
+            stringField(object, QStringLiteral("file")) });
     }
 
     const auto meaningsPath = meaningsPathFor(path);
@@ -105,8 +105,8 @@ bool Deck::load(const QString &manifestPath)
     for (auto it = meaningsRoot.begin(); it != meaningsRoot.end(); ++it) {
         const auto object = it.value().toObject();
         meanings.insert(it.key(),
-                        CardMeaning { stringField(object, QStringLiteral("upright")),
-                                      stringField(object, QStringLiteral("reversed")) });
+            CardMeaning { stringField(object, QStringLiteral("upright")),
+                stringField(object, QStringLiteral("reversed")) });
     }
 
     qDebug() << "[Deck] loaded" << cards.size() << "cards," << meanings.size() << "meanings from"
@@ -150,8 +150,8 @@ QPixmap Deck::pixmapFor(const Card &card, bool reversed, const QSize &size)
     QPixmap pixmap(path);
     if (pixmap.isNull()) {
         qWarning() << "pixmap null" << path;
-        const auto placeholderSize =
-                (size.width() < 0 || size.height() < 0) ? QSize(100, 175) : size;
+        const auto placeholderSize
+            = (size.width() < 0 || size.height() < 0) ? QSize(100, 175) : size;
         QPixmap placeholder(placeholderSize);
         // A fresh pixmap holds whatever memory held; show nothing instead.
         placeholder.fill(Qt::transparent);

@@ -27,8 +27,8 @@ QList<int> indicesOfArcana(const QList<Card> &cards, const QString &arcana)
     return indices;
 }
 
-DealtCards dealCards(const QList<Card> &cards, int n, bool majorOnly, bool allowReversed,
-                     QRandomGenerator &random)
+DealtCards dealCards(
+    const QList<Card> &cards, int n, bool majorOnly, bool allowReversed, QRandomGenerator &random)
 {
     if (n > cards.size() || n <= 0)
         return {};

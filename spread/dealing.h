@@ -12,5 +12,5 @@ class QRandomGenerator;
 QList<int> indicesOfArcana(const QList<Card> &cards, const QString &arcana);
 
 // Draws n different cards at random; empty when the deck holds fewer than n cards.
-DealtCards dealCards(const QList<Card> &cards, int n, bool majorOnly, bool allowReversed,
-                     QRandomGenerator &random);
+DealtCards dealCards(
+    const QList<Card> &cards, int n, bool majorOnly, bool allowReversed, QRandomGenerator &random);

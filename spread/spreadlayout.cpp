@@ -93,20 +93,20 @@ QPoint SpreadGeometry::idleCardPosition() const
 QRect SpreadGeometry::titleRect(int idleCardX, int labelWidth) const
 {
     return QRect(floorToInt(cardW * 0.5 + idleCardX - labelWidth / 2),
-                 floorToInt(topY + cardH + captionHeight + 10), labelWidth, 48);
+        floorToInt(topY + cardH + captionHeight + 10), labelWidth, 48);
 }
 
 QRect SpreadGeometry::answerRect(int textWidth) const
 {
     return QRect(floorToInt(cx - (textWidth + 14) * 0.5),
-                 floorToInt(topY + cardH + captionHeight + labelGap), textWidth + 14, 40);
+        floorToInt(topY + cardH + captionHeight + labelGap), textWidth + 14, 40);
 }
 
 QRect SpreadGeometry::positionLabelRect(int index, int textWidth) const
 {
-    return QRect(floorToInt((gap + cardW) * index + timelineStartX() + cardW * 0.5
-                            - (textWidth + 14) * 0.5),
-                 floorToInt(topY + cardH + captionHeight + labelGap), textWidth + 14, 40);
+    return QRect(
+        floorToInt((gap + cardW) * index + timelineStartX() + cardW * 0.5 - (textWidth + 14) * 0.5),
+        floorToInt(topY + cardH + captionHeight + labelGap), textWidth + 14, 40);
 }
 
 QFont fittedLabelBaseFont(const QFont &titleFont)

@@ -39,7 +39,7 @@ private slots:
 void TestCardImages::shippedCardComesFromTheResources()
 {
     QCOMPARE(Deck::imagePathFor(cardWithFile(u"major_arcana/00.webp"_s)),
-             u":/cards/rider-veyle-ostry/1024/major_arcana/00.webp"_s);
+        u":/cards/rider-veyle-ostry/1024/major_arcana/00.webp"_s);
 }
 
 void TestCardImages::searchOrder_data()
@@ -52,11 +52,11 @@ void TestCardImages::searchOrder_data()
     const auto beside1024 = deckFolder + u"1024/"_s;
     const auto beside512 = deckFolder + u"512/"_s;
     QTest::newRow("bundle 1024 before everything on disk")
-            << QStringList { bundle1024, bundle512, beside1024 } << bundle1024;
+        << QStringList { bundle1024, bundle512, beside1024 } << bundle1024;
     QTest::newRow("bundle 512 before the executable's folder")
-            << QStringList { bundle512, beside1024 } << bundle512;
+        << QStringList { bundle512, beside1024 } << bundle512;
     QTest::newRow("1024 before 512 beside the executable")
-            << QStringList { beside512, beside1024 } << beside1024;
+        << QStringList { beside512, beside1024 } << beside1024;
     QTest::newRow("512 beside the executable") << QStringList { beside512 } << beside512;
 }
 
@@ -72,7 +72,8 @@ void TestCardImages::searchOrder()
     const auto image = webpImage(68, 120, Qt::red, Qt::blue);
     for (const auto &folder : present)
         dir.write(u"bin/"_s + folder + fixtureFile, image);
-    QCOMPARE(Deck::imagePathFor(cardWithFile(fixtureFile)), appDir + u"/"_s + expected + fixtureFile);
+    QCOMPARE(
+        Deck::imagePathFor(cardWithFile(fixtureFile)), appDir + u"/"_s + expected + fixtureFile);
 }
 
 void TestCardImages::missingImage_data()
@@ -97,7 +98,7 @@ void TestCardImages::missingImage()
     // Filled, not left with whatever memory held.
     QCOMPARE(pixmap.toImage().pixelColor(0, 0).alpha(), 0);
     QCOMPARE(log.lines(QtWarningMsg),
-             QStringList { u"pixmap null \":/cards/rider-veyle-ostry/1024/%1\""_s.arg(file) });
+        QStringList { u"pixmap null \":/cards/rider-veyle-ostry/1024/%1\""_s.arg(file) });
 }
 
 void TestCardImages::scalesToFit_data()
@@ -144,7 +145,7 @@ void TestCardImages::reversedIsTurnedHalfWay()
     QCOMPARE(reversed.pixelColor(w - 1, h - 1), upright.pixelColor(0, 0));
     QVERIFY(upright.pixelColor(5, 5).red() > 200 && upright.pixelColor(5, 5).green() < 60);
     QVERIFY(reversed.pixelColor(w - 6, h - 6).red() > 200
-            && reversed.pixelColor(w - 6, h - 6).green() < 60);
+        && reversed.pixelColor(w - 6, h - 6).green() < 60);
 }
 
 void TestCardImages::smallFolderIsScaledUp()

@@ -46,11 +46,10 @@ void TestCardPictures::everyCardInBothSizes()
         QVERIFY2(!image.isNull(), qPrintable(path + u": "_s + reader.errorString()));
         QCOMPARE(image.size(), size);
         const auto pixels = QCryptographicHash::hash(
-                QByteArrayView(reinterpret_cast<const char *>(image.constBits()),
-                               image.sizeInBytes()),
-                QCryptographicHash::Sha1);
+            QByteArrayView(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()),
+            QCryptographicHash::Sha1);
         QVERIFY2(!seen.contains(pixels),
-                 qPrintable(card.name + u" looks exactly like "_s + seen.value(pixels)));
+            qPrintable(card.name + u" looks exactly like "_s + seen.value(pixels)));
         seen.insert(pixels, card.name);
     }
 }

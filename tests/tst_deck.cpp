@@ -82,7 +82,7 @@ void TestDeck::loadsGoodManifest()
     QCOMPARE(deck.meaningFor(u"cups_ace"_s)->reversed, u"Grief."_s);
 
     QCOMPARE(log.lines(QtDebugMsg),
-             QStringList { u"[Deck] loaded 2 cards, 2 meanings from \"%1\""_s.arg(path) });
+        QStringList { u"[Deck] loaded 2 cards, 2 meanings from \"%1\""_s.arg(path) });
     QVERIFY(log.lines(QtWarningMsg).isEmpty());
 }
 
@@ -94,9 +94,9 @@ void TestDeck::readsFieldsLeniently_data()
     QTest::newRow("number element") << QByteArray("42") << QStringList(6);
     QTest::newRow("string element") << QByteArray("\"card\"") << QStringList(6);
     QTest::newRow("non-string values")
-            << QByteArray(R"({"id": 7, "name": true, "arcana": null, "suit": [], "rank": {},
+        << QByteArray(R"({"id": 7, "name": true, "arcana": null, "suit": [], "rank": {},
                               "file": 1.5})")
-            << QStringList(6);
+        << QStringList(6);
     QTest::newRow("missing keys") << QByteArray(R"({"id": "x"})")
                                   << QStringList { u"x"_s, {}, {}, {}, {}, {} };
     QTest::newRow("odd arcana kept") << QByteArray(R"({"id": "", "arcana": "MAJOR"})")
@@ -108,13 +108,12 @@ void TestDeck::readsFieldsLeniently()
     QFETCH(QByteArray, element);
     QFETCH(QStringList, fields);
     FakeApplicationDir dir;
-    const auto path =
-            dir.write(u"m/manifest.json"_s, "{\"cards\": [" + element + "]}");
+    const auto path = dir.write(u"m/manifest.json"_s, "{\"cards\": [" + element + "]}");
     QVERIFY(deck.load(path));
     QCOMPARE(deck.cards.size(), 1);
     const auto &card = deck.cards.first();
-    QCOMPARE((QStringList { card.id, card.name, card.arcana, card.suit, card.rank, card.file }),
-             fields);
+    QCOMPARE(
+        (QStringList { card.id, card.name, card.arcana, card.suit, card.rank, card.file }), fields);
 }
 
 void TestDeck::deckName_data()
@@ -176,8 +175,8 @@ void TestDeck::missingMeanings()
     QVERIFY(deck.meanings.isEmpty());
     const auto meaningsPath = dir.path() + u"/m/meanings.json"_s;
     QCOMPARE(log.lines(QtDebugMsg),
-             (QStringList { u"[Deck] no meanings.json at \"%1\""_s.arg(meaningsPath),
-                            u"[Deck] loaded 2 cards from \"%1\""_s.arg(path) }));
+        (QStringList { u"[Deck] no meanings.json at \"%1\""_s.arg(meaningsPath),
+            u"[Deck] loaded 2 cards from \"%1\""_s.arg(path) }));
 }
 
 void TestDeck::brokenMeaningsLogNothing()
@@ -199,7 +198,7 @@ void TestDeck::meaningsPathRule_data()
     QTest::newRow("in a folder") << u"/tmp/a/b/manifest.json"_s << u"/tmp/a/b/meanings.json"_s;
     QTest::newRow("no slash") << u"manifest.json"_s << u"manifest.json/meanings.json"_s;
     QTest::newRow("only a leading slash")
-            << u"/manifest.json"_s << u"/manifest.json/meanings.json"_s;
+        << u"/manifest.json"_s << u"/manifest.json/meanings.json"_s;
 }
 
 void TestDeck::meaningsPathRule()
@@ -219,7 +218,7 @@ void TestDeck::manifestWithoutFolderLooksInsideItself()
     QVERIFY(deck.load(u"manifest.json"_s));
     QDir::setCurrent(previous);
     QCOMPARE(log.lines(QtDebugMsg).value(0),
-             u"[Deck] no meanings.json at \"manifest.json/meanings.json\""_s);
+        u"[Deck] no meanings.json at \"manifest.json/meanings.json\""_s);
 }
 
 void TestDeck::reloadReplacesCardsAndMergesMeanings()
@@ -229,8 +228,8 @@ void TestDeck::reloadReplacesCardsAndMergesMeanings()
     dir.write(u"a/meanings.json"_s, goodMeanings);
     QVERIFY(deck.load(first));
 
-    const auto second = dir.write(u"b/manifest.json"_s,
-                                  R"({"cards": [{"id": "21", "name": "The World"}]})");
+    const auto second
+        = dir.write(u"b/manifest.json"_s, R"({"cards": [{"id": "21", "name": "The World"}]})");
     dir.write(u"b/meanings.json"_s, R"({"21": {"upright": "Triumph."}, "00": 5})");
     CapturedMessages log;
     QVERIFY(deck.load(second));
@@ -244,7 +243,7 @@ void TestDeck::reloadReplacesCardsAndMergesMeanings()
     QCOMPARE(deck.meaningFor(u"21"_s)->upright, u"Triumph."_s);
     QVERIFY(deck.meaningFor(u"21"_s)->reversed.isEmpty());
     QCOMPARE(log.lines(QtDebugMsg),
-             QStringList { u"[Deck] loaded 1 cards, 3 meanings from \"%1\""_s.arg(second) });
+        QStringList { u"[Deck] loaded 1 cards, 3 meanings from \"%1\""_s.arg(second) });
 }
 
 void TestDeck::meaningLookupIsCaseSensitive()
@@ -271,8 +270,8 @@ void TestDeck::shippedDeck()
     for (const auto &card : std::as_const(deck.cards))
         QVERIFY2(deck.meaningFor(card.id), qPrintable(card.id));
     QCOMPARE(log.lines(QtDebugMsg),
-             QStringList { u"[Deck] loaded 78 cards, 78 meanings from "
-                           u"\":/cards/rider-veyle-ostry/manifest.json\""_s });
+        QStringList { u"[Deck] loaded 78 cards, 78 meanings from "
+                      u"\":/cards/rider-veyle-ostry/manifest.json\""_s });
     QVERIFY(log.lines(QtWarningMsg).isEmpty());
 }
 

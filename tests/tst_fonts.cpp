@@ -38,10 +38,10 @@ void TestFonts::fallbacks_data()
     const auto missing = u":/assets/missing.otf"_s;
     // A readable file that is no font registers as nothing, like one that is absent.
     const auto notAFont = u":/cards/rider-veyle-ostry/manifest.json"_s;
-    QTest::newRow("script absent") << u":/assets/DejaVuSans.ttf"_s << missing << u"DejaVu Sans"_s
-                                   << u"Z003"_s;
-    QTest::newRow("sans not a font") << notAFont << u":/assets/Z003-MediumItalic.otf"_s
-                                     << u"DejaVu Sans"_s << u"Z003"_s;
+    QTest::newRow("script absent")
+        << u":/assets/DejaVuSans.ttf"_s << missing << u"DejaVu Sans"_s << u"Z003"_s;
+    QTest::newRow("sans not a font")
+        << notAFont << u":/assets/Z003-MediumItalic.otf"_s << u"DejaVu Sans"_s << u"Z003"_s;
 }
 
 void TestFonts::fallbacks()

@@ -14,8 +14,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <memory>
@@ -125,8 +125,8 @@ void TestMainWindow::widgetTree()
     QVERIFY(!browser->openExternalLinks());
     QCOMPARE(browser->font().family(), u"DejaVu Serif"_s);
     QCOMPARE(browser->font().pointSize(), 11);
-    for (const auto &text : { u"Yes/No"_s, u"Timeline"_s, u"Modified Celtic Cross"_s, u"Book"_s,
-                              u"Quit"_s })
+    for (const auto &text :
+        { u"Yes/No"_s, u"Timeline"_s, u"Modified Celtic Cross"_s, u"Book"_s, u"Quit"_s })
         QVERIFY2(button(*window, text), qPrintable(text));
     QCOMPARE(window->findChildren<Switch *>().size(), 2);
     QCOMPARE(window->views().size(), 10);
@@ -213,7 +213,7 @@ void TestMainWindow::majorArcanaOnly()
             bool ok = false;
             const int number = dealt.card.id.toInt(&ok);
             QVERIFY2(ok && number >= 0 && number <= 21 && dealt.card.id.size() == 2,
-                     qPrintable(dealt.card.id));
+                qPrintable(dealt.card.id));
         }
     }
 }
@@ -248,10 +248,9 @@ void TestMainWindow::spreadLayoutOnAKnownFelt_data()
     QTest::newRow("Yes/No") << 1 << QList<QPoint> { { 418, 49 } };
     QTest::newRow("Timeline") << 3 << QList<QPoint> { { 232, 49 }, { 416, 49 }, { 601, 49 } };
     QTest::newRow("Modified Celtic Cross")
-            << 10
-            << QList<QPoint> { { 48, 49 },   { 232, 49 },  { 417, 49 },  { 602, 49 },
-                               { 786, 49 },  { 48, 368 },  { 232, 368 }, { 417, 368 },
-                               { 602, 368 }, { 786, 368 } };
+        << 10
+        << QList<QPoint> { { 48, 49 }, { 232, 49 }, { 417, 49 }, { 602, 49 }, { 786, 49 },
+               { 48, 368 }, { 232, 368 }, { 417, 368 }, { 602, 368 }, { 786, 368 } };
 }
 
 void TestMainWindow::spreadLayoutOnAKnownFelt()
@@ -338,8 +337,8 @@ void TestMainWindow::panelStatesAndScrollBars()
     QCOMPARE(browser->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // The start page fits the smallest panel without scrolling.
     QVERIFY2(browser->document()->size().height() <= browser->viewport()->height(),
-             qPrintable(u"%1 > %2"_s.arg(browser->document()->size().height())
-                                .arg(browser->viewport()->height())));
+        qPrintable(u"%1 > %2"_s.arg(browser->document()->size().height())
+                       .arg(browser->viewport()->height())));
 
     window->deal(10);
     QCOMPARE(browser->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
@@ -380,8 +379,8 @@ void TestMainWindow::switchesPersistWithoutRedealing()
     QVERIFY(window->findChild<Switch *>(u"majorSwitch"_s)->isChecked());
     QVERIFY(window->findChild<Switch *>(u"reversalSwitch"_s)->isChecked());
     QTest::mouseClick(window->findChild<Switch *>(u"majorSwitch"_s), Qt::LeftButton);
-    QCOMPARE(QSettings(u"org.nivola.Tarot"_s, u"NivolaTarot"_s).value(u"majorOnly"_s).toBool(),
-             false);
+    QCOMPARE(
+        QSettings(u"org.nivola.Tarot"_s, u"NivolaTarot"_s).value(u"majorOnly"_s).toBool(), false);
 }
 
 void TestMainWindow::followsResizes()
@@ -394,7 +393,7 @@ void TestMainWindow::followsResizes()
     auto *felt = window->findChild<QWidget *>(u"felt"_s);
     const auto expected = SpreadGeometry::forLayer(felt->size());
     QCOMPARE(window->views().at(9)->geometry(),
-             QRect(expected.cardPositions(10).at(9), expected.viewSize()));
+        QRect(expected.cardPositions(10).at(9), expected.viewSize()));
     QCOMPARE(window->findChild<QWidget *>(u"rightPanel"_s)->width(), 360);
     QCOMPARE(felt->width(), 1600 - 12 - 12 - 12 - 360);
     window->resize(500, 400);

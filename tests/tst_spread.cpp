@@ -211,8 +211,7 @@ void TestSpread::labelFontShrinksToTheCard()
     const auto narrow = fitFontToWidth(base, 68, { u"Unknown"_s });
     QVERIFY(narrow.pointSize() < 32);
     QVERIFY(narrow.pointSize() >= 8);
-    QVERIFY(QFontMetrics(narrow).horizontalAdvance(u"Unknown"_s) <= 68
-            || narrow.pointSize() == 8);
+    QVERIFY(QFontMetrics(narrow).horizontalAdvance(u"Unknown"_s) <= 68 || narrow.pointSize() == 8);
     const auto tiny = fitFontToWidth(base, 5, { u"Unknown"_s });
     QCOMPARE(tiny.pointSize(), 8);
 }

@@ -181,10 +181,10 @@ void TestWidgets::switchClickSemantics()
     Switch toggle;
     toggle.show();
     QStringList order;
-    connect(&toggle, &Switch::toggled, this,
-            [&order](bool on) { order << u"toggled %1"_s.arg(on); });
-    connect(&toggle, &Switch::clicked, this,
-            [&order](bool on) { order << u"clicked %1"_s.arg(on); });
+    connect(
+        &toggle, &Switch::toggled, this, [&order](bool on) { order << u"toggled %1"_s.arg(on); });
+    connect(
+        &toggle, &Switch::clicked, this, [&order](bool on) { order << u"clicked %1"_s.arg(on); });
     QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(order, (QStringList { u"toggled 1"_s, u"clicked 1"_s }));
     QVERIFY(toggle.isChecked());

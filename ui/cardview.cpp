@@ -9,8 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-CardView::CardView(QWidget *parent)
-    : QWidget(parent)
+CardView::CardView(QWidget *parent) : QWidget(parent)
 {
     qRegisterMetaType<Card>("Card");
     setCursor(Qt::PointingHandCursor);
@@ -21,14 +20,14 @@ CardView::CardView(QWidget *parent)
     imageLabel = new QLabel(this);
     imageLabel->setAlignment(Qt::AlignCenter);
     imageLabel->setStyleSheet(
-            u"border:1px solid rgba(0,0,0,90); border-radius:10px; background:white;"_s);
+        u"border:1px solid rgba(0,0,0,90); border-radius:10px; background:white;"_s);
     imageLabel->setScaledContents(false);
     layout->addWidget(imageLabel, 1);
 
     captionLabel = new QLabel(this);
     captionLabel->setAlignment(Qt::AlignCenter);
     captionLabel->setStyleSheet(
-            u"color:white; font-size:11px; font-weight:600; background:transparent;"_s);
+        u"color:white; font-size:11px; font-weight:600; background:transparent;"_s);
     captionLabel->setFixedHeight(18);
     layout->addWidget(captionLabel, 0);
 

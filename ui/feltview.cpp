@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-FeltView::FeltView(QWidget *parent)
-    : QWidget(parent)
+FeltView::FeltView(QWidget *parent) : QWidget(parent)
 {
     // The paint covers every pixel, so skip the background erase.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -26,10 +26,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString feltLabelStyle = u"background:transparent; color: #FFF5D1;"_s;
-const QString buttonStyle =
-        u"QPushButton{background:#2B5DB7; color:white; border-radius:8px; padding:8px 14px; "
-        u"font-weight:600; font-size:13px;} QPushButton:disabled{background:#6B8BC7; color:#DDD;} "
-        u"QPushButton:hover{background:#3A6ED0;}"_s;
+const QString buttonStyle
+    = u"QPushButton{background:#2B5DB7; color:white; border-radius:8px; padding:8px 14px; "
+      u"font-weight:600; font-size:13px;} QPushButton:disabled{background:#6B8BC7; color:#DDD;} "
+      u"QPushButton:hover{background:#3A6ED0;}"_s;
 
 void addDropShadow(QWidget *widget)
 {
@@ -48,9 +48,8 @@ QFont titleFont()
         font.setItalic(true);
         return font;
     }
-    const QList<QPair<QString, int>> fallbacks { { u"Snell Roundhand"_s, 38 },
-                                                 { u"Zapfino"_s, 26 },
-                                                 { u"Apple Chancery"_s, 30 } };
+    const QList<QPair<QString, int>> fallbacks { { u"Snell Roundhand"_s, 38 }, { u"Zapfino"_s, 26 },
+        { u"Apple Chancery"_s, 30 } };
     for (const auto &[family, size] : fallbacks) {
         QFont font(family, size);
         if (QFontInfo(font).family().contains(family)) {
@@ -67,8 +66,7 @@ QFont titleFont()
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(u"Nivola Tarot"_s);
     resize(1600, 1050);
@@ -142,7 +140,7 @@ void MainWindow::buildWidgets()
     // browser would go on to load a web or mail address itself and blank the panel.
     detailBrowser->setOpenLinks(false);
     detailBrowser->setStyleSheet(
-            u"background:#F7F5F0; border:1px solid #C9B896; border-radius:10px; padding:6px;"_s);
+        u"background:#F7F5F0; border:1px solid #C9B896; border-radius:10px; padding:6px;"_s);
     QFont panelFont(bookFontFamily(), 11);
     detailBrowser->setFont(panelFont);
     detailBrowser->document()->setDefaultFont(panelFont);
@@ -245,10 +243,10 @@ void MainWindow::showPanel(bool forceStartPage)
     }
     const auto appDir = Locations::applicationDir();
     const auto startPage = Locations::firstExisting({
-            u":/html/startup.html"_s,
-            appDir + u"/../Resources/html/startup.html"_s,
-            appDir + u"/html/startup.html"_s,
-            Locations::developmentDir() + u"/html/startup.html"_s,
+        u":/html/startup.html"_s,
+        appDir + u"/../Resources/html/startup.html"_s,
+        appDir + u"/html/startup.html"_s,
+        Locations::developmentDir() + u"/html/startup.html"_s,
     });
     if (!startPage.isEmpty())
         detailBrowser->setSource(pathToUrl(startPage), QTextDocument::UnknownResource);

@@ -32,8 +32,8 @@ void MainWindow::deal(int n)
     const auto &deck = Deck::instance();
     if (n > deck.cards.size())
         return;
-    const auto spread =
-            dealCards(deck.cards, n, majorOnly, allowReversed, *QRandomGenerator::global());
+    const auto spread
+        = dealCards(deck.cards, n, majorOnly, allowReversed, *QRandomGenerator::global());
     if (spread.isEmpty())
         return;
 

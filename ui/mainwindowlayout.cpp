@@ -89,8 +89,8 @@ void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
             view->show();
             view->raise();
             if (titleLabel) {
-                const int textWidth =
-                        QFontMetrics(titleLabel->font()).horizontalAdvance(titleLabel->text());
+                const int textWidth
+                    = QFontMetrics(titleLabel->font()).horizontalAdvance(titleLabel->text());
                 const int labelWidth = std::max(int(2 * geometry.cardW), textWidth + 40);
                 titleLabel->setGeometry(geometry.titleRect(place.x(), labelWidth));
                 titleLabel->raise();

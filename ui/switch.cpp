@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Switch::Switch(QWidget *parent)
-    : QAbstractButton(parent)
+Switch::Switch(QWidget *parent) : QAbstractButton(parent)
 {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
