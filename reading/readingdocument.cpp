@@ -87,16 +87,16 @@ QString readingHtml(int spreadSize, const DealtCards &cards)
         if (spreadSize == 3)
             html += u"<p><b>%1</b></p>\n"_s.arg(timelineLabel(i));
         html += u"<p><b>%1%2</b></p>\n"_s.arg(htmlEscaped(dealt.card.name))
-                        .arg(dealt.reversed ? u"&nbsp;&nbsp;(R)"_s : QString());
+                    .arg(dealt.reversed ? u"&nbsp;&nbsp;(R)"_s : QString());
         if (spreadSize == 10)
             html += u"<p><i>%1</i></p>\n"_s.arg(celticCrossPosition(i));
         if (const auto *meaning = Deck::instance().meaningFor(dealt.card.id)) {
             if (dealt.reversed) {
                 html += u"<p><b><font color=\"#8B2525\">Reversed —</font></b> %1</p>\n"_s.arg(
-                        htmlEscaped(meaning->reversed));
+                    htmlEscaped(meaning->reversed));
             } else {
                 html += u"<p><b><font color=\"#1A5B2E\">Upright —</font></b> %1</p>\n"_s.arg(
-                        htmlEscaped(meaning->upright));
+                    htmlEscaped(meaning->upright));
             }
         }
     }

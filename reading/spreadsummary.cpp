@@ -56,9 +56,8 @@ QString suitTheme(const QString &suit)
 
 QString ordinal(int index)
 {
-    static const QStringList ordinals { u"first"_s,  u"second"_s, u"third"_s, u"fourth"_s,
-                                        u"fifth"_s,  u"sixth"_s,  u"seventh"_s, u"eighth"_s,
-                                        u"ninth"_s,  u"tenth"_s };
+    static const QStringList ordinals { u"first"_s, u"second"_s, u"third"_s, u"fourth"_s,
+        u"fifth"_s, u"sixth"_s, u"seventh"_s, u"eighth"_s, u"ninth"_s, u"tenth"_s };
     return ordinals.at(qMin(index, int(ordinals.size()) - 1));
 }
 
@@ -66,11 +65,9 @@ QString positionPhrase(int cardCount, int index)
 {
     static const QStringList answer { u"as the answer"_s };
     static const QStringList timeline { u"in the Past"_s, u"in the Present"_s, u"in the Future"_s };
-    static const QStringList cross { u"covering the present"_s, u"crossing it"_s,
-                                     u"crowning it"_s,         u"beneath it"_s,
-                                     u"behind it"_s,           u"before it"_s,
-                                     u"as Himself"_s,          u"as His house"_s,
-                                     u"as hopes or fears"_s,   u"as What will come"_s };
+    static const QStringList cross { u"covering the present"_s, u"crossing it"_s, u"crowning it"_s,
+        u"beneath it"_s, u"behind it"_s, u"before it"_s, u"as Himself"_s, u"as His house"_s,
+        u"as hopes or fears"_s, u"as What will come"_s };
     const auto &phrases = cardCount == 1 ? answer : cardCount == 3 ? timeline : cross;
     return phrases.at(qMin(index, int(phrases.size()) - 1));
 }
@@ -97,16 +94,16 @@ QString spreadSummary(const DealtCards &cards)
 {
     const auto tally = tallyOf(cards);
     QStringList lines;
-    const auto reversedPart =
-            tally.reversed > 0 ? u" · %1 reversed"_s.arg(tally.reversed) : QString();
+    const auto reversedPart
+        = tally.reversed > 0 ? u" · %1 reversed"_s.arg(tally.reversed) : QString();
     lines << u"%1 cards · %2 Major, %3 Minor%4"_s.arg(tally.cards)
-                     .arg(tally.majors)
-                     .arg(tally.minors())
-                     .arg(reversedPart);
+                 .arg(tally.majors)
+                 .arg(tally.minors())
+                 .arg(reversedPart);
     if (tally.dominantCount > 1) {
         lines << u"Dominant suit: %1 (%2/%3 minors)."_s.arg(suitTheme(tally.dominantSuit))
-                         .arg(tally.dominantCount)
-                         .arg(tally.minors());
+                     .arg(tally.dominantCount)
+                     .arg(tally.minors());
     }
     if (tally.majors == tally.cards)
         lines << u"All Major — an archetypal juncture; a life-chapter turn."_s;
@@ -133,7 +130,7 @@ QString spreadReading(const DealtCards &cards)
         const auto &dealt = cards.at(i);
         const auto name = dealt.reversed ? dealt.card.name + u" (R)"_s : dealt.card.name;
         const QString sentence = i == 0 ? u"The %1 card, %2 %3, %4."_s
-                : i == cards.size() - 1 ? u"And the %1, %2 %3, %4."_s
+            : i == cards.size() - 1     ? u"And the %1, %2 %3, %4."_s
                                         : u"The %1, %2 %3, %4."_s;
         // One pass, so a name or meaning holding "%1" is never filled again.
         lines << sentence.arg(ordinal(i), name, positionPhrase(cards.size(), i), gistOf(dealt));
@@ -143,7 +140,8 @@ QString spreadReading(const DealtCards &cards)
     if (tally.majors == tally.cards)
         closing += u" As a whole the spread is entirely Major Arcana — an archetypal juncture."_s;
     else if (tally.majors > 1)
-        closing += u" Overall the spread carries a strong archetypal current, the Minors grounding it."_s;
+        closing
+            += u" Overall the spread carries a strong archetypal current, the Minors grounding it."_s;
     else if (tally.majors == 1)
         closing += u" Overall a single Major colours an otherwise practical matter."_s;
     else
@@ -152,7 +150,7 @@ QString spreadReading(const DealtCards &cards)
         closing += u" Every card is reversed, suggesting an interiorised reading."_s;
     else if (tally.reversed > 1)
         closing += u" With %1 cards reversed, there are cross-currents to read carefully."_s.arg(
-                tally.reversed);
+            tally.reversed);
     if (tally.dominantCount > 1) {
         auto suit = tally.dominantSuit;
         suit[0] = suit.at(0).toUpper();
