@@ -13,12 +13,12 @@ QString findIndex()
 {
     const auto appDir = Locations::applicationDir();
     return Locations::firstExisting({
-            u":/html/index.html"_s,
-            appDir + u"/../Resources/html/index.html"_s,
-            appDir + u"/html/index.html"_s,
-            Locations::developmentDir() + u"/html/index.html"_s,
-            u":/html/index.htm"_s,
-            appDir + u"/../Resources/html/index.htm"_s,
+        u":/html/index.html"_s,
+        appDir + u"/../Resources/html/index.html"_s,
+        appDir + u"/html/index.html"_s,
+        Locations::developmentDir() + u"/html/index.html"_s,
+        u":/html/index.htm"_s,
+        appDir + u"/../Resources/html/index.htm"_s,
     });
 }
 

@@ -31,9 +31,8 @@ std::optional<QString> rawHeading(const QString &pageText)
 
 bool isNumbering(const QString &prefix)
 {
-    const bool numeral = std::all_of(prefix.cbegin(), prefix.cend(), [](QChar c) {
-        return c == u'I' || c == u'V' || c == u'X';
-    });
+    const bool numeral = std::all_of(prefix.cbegin(), prefix.cend(),
+        [](QChar c) { return c == u'I' || c == u'V' || c == u'X'; });
     if (numeral || prefix == u"Zero"_s)
         return true;
     bool ok = false;
@@ -58,7 +57,7 @@ QStringList folders()
 {
     const auto appDir = Locations::applicationDir();
     return { u":/html"_s, appDir + u"/../Resources/html"_s, appDir + u"/html"_s,
-             Locations::developmentDir() + u"/html"_s };
+        Locations::developmentDir() + u"/html"_s };
 }
 
 QString heading(const QString &pageText)

@@ -48,8 +48,8 @@ CardEntry CardEntry::fromPage(const QString &pageText)
     if (match.hasMatch())
         entry.pictureSource = match.captured(1);
 
-    static const QRegularExpression lineBreak(u"<br[^>]*>"_s,
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lineBreak(
+        u"<br[^>]*>"_s, QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(u"<[^>]+>"_s);
     auto body = firstParagraph(pageText);
     body.replace(lineBreak, u"\n"_s);
@@ -75,8 +75,8 @@ QString CardEntry::picturePath(const QString &source, const QString &pagePath)
     return source;
 }
 
-void CardEntry::writeTo(QTextDocument *document, const QString &picture,
-                        const QString &family) const
+void CardEntry::writeTo(
+    QTextDocument *document, const QString &picture, const QString &family) const
 {
     document->clear();
     document->setDefaultStyleSheet(u"h1{margin:0;} p{margin:0;}"_s);

@@ -76,14 +76,13 @@ void MainWindow::onBookLinkClicked(const QUrl &url)
     QString currentPage;
     if (!selectedId.isEmpty()) {
         const auto open = std::find_if(dealtCards.cbegin(), dealtCards.cend(),
-                                       [this](const auto &dealt) { return dealt.card.id == selectedId; });
+            [this](const auto &dealt) { return dealt.card.id == selectedId; });
         currentPage = bookPageFor(open != dealtCards.cend() ? open->card : Card());
     }
     // A page on disk reaches its neighbours by bare file names.
     if (!QFile::exists(local) && !currentPage.isEmpty() && !currentPage.startsWith(u':')) {
         const auto name = target.path(QUrl::FullyDecoded).split(u'/').last();
-        const auto neighbour =
-                QDir(QFileInfo(currentPage).absolutePath()).absoluteFilePath(name);
+        const auto neighbour = QDir(QFileInfo(currentPage).absolutePath()).absoluteFilePath(name);
         if (QFile::exists(neighbour))
             local = neighbour;
     }
