@@ -15,4 +15,6 @@ void setupApplicationIdentity(QApplication &app)
     QCoreApplication::setOrganizationName(u"nivola"_s);
     QCoreApplication::setOrganizationDomain(QString::fromUtf16(AppConfig::appId));
     QGuiApplication::setWindowIcon(QIcon(u":/app-icon.png"_s));
+    // Lets the desktop match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QString::fromUtf16(AppConfig::appId));
 }

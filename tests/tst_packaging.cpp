@@ -1,0 +1,237 @@
+// Installs the built tree and builds the Debian package from it, then checks what a desktop
+// and a package manager will see: the files, their validators and a program that starts.
+
+#include "appconfig.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const auto binaryDir = QStringLiteral(NIVOLA_BINARY_DIR);
+const auto deckLine
+    = u"[Deck] loaded 78 cards, 78 meanings from \":/cards/rider-veyle-ostry/manifest.json\""_s;
+
+QString appId()
+{
+    return QString::fromUtf16(AppConfig::appId);
+}
+
+struct Run
+{
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray output;
+
+    bool ok() const { return finished && exitCode == 0; }
+    QByteArray report(const QString &what) const
+    {
+        return u"%1 failed (exit %2):\n%3"_s.arg(what)
+            .arg(exitCode)
+            .arg(QString::fromLocal8Bit(output))
+            .toLocal8Bit();
+    }
+};
+
+// Runs a command to its end with stdout and stderr merged, for the failure message.
+Run run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run result;
+    result.finished = process.waitForFinished(240'000);
+    result.output = process.readAll();
+    if (result.finished && process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    return result;
+}
+
+QString findTool(const QString &name)
+{
+    return QStandardPaths::findExecutable(name);
+}
+
+} // namespace
+
+class TestPackaging : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void installsFiles_data();
+    void installsFiles();
+    void installsIconsAtTheirSizes_data();
+    void installsIconsAtTheirSizes();
+    void desktopEntryIsValid();
+    void metainfoIsValid();
+    void debDeclaresQtDependencies();
+    void debProgramStartsAndLoadsTheDeck();
+
+private:
+    QString installed(const QString &relative) const { return prefix.filePath(relative); }
+
+    QTemporaryDir prefix;
+    QTemporaryDir packageDir;
+    QTemporaryDir unpackDir;
+    QString debFile;
+};
+
+void TestPackaging::initTestCase()
+{
+    QVERIFY2(QFileInfo::exists(binaryDir + u"/cmake_install.cmake"_s),
+        "the build tree has no install rules; build it first");
+    QVERIFY(prefix.isValid());
+    const auto cmake = findTool(u"cmake"_s);
+    QVERIFY2(!cmake.isEmpty(), "cmake is not on PATH");
+    const auto result = run(cmake, { u"--install"_s, binaryDir, u"--prefix"_s, prefix.path() });
+    QVERIFY2(result.ok(), result.report(u"cmake --install"_s).constData());
+}
+
+void TestPackaging::installsFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("program") << u"bin/nivola-tarot"_s;
+    QTest::newRow("desktop entry") << u"share/applications/%1.desktop"_s.arg(appId());
+    QTest::newRow("metainfo") << u"share/metainfo/%1.metainfo.xml"_s.arg(appId());
+    QTest::newRow("licence") << u"share/doc/nivola-tarot/LICENSE"_s;
+    QTest::newRow("DejaVu licence") << u"share/doc/nivola-tarot/copyright.fonts-dejavu-core"_s;
+    QTest::newRow("URW licence") << u"share/doc/nivola-tarot/copyright.fonts-urw-base35"_s;
+}
+
+void TestPackaging::installsFiles()
+{
+    QFETCH(QString, path);
+    QVERIFY2(QFileInfo(installed(path)).size() > 0, qPrintable(path));
+}
+
+void TestPackaging::installsIconsAtTheirSizes_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : { 16, 24, 32, 48, 64, 128, 256, 512, 1024 })
+        QTest::addRow("%d", size) << size;
+}
+
+void TestPackaging::installsIconsAtTheirSizes()
+{
+    QFETCH(int, size);
+    const auto path = installed(u"share/icons/hicolor/%1x%1/apps/%2.png"_s.arg(size).arg(appId()));
+    const QImage icon(path);
+    QVERIFY2(!icon.isNull(), qPrintable(path));
+    QCOMPARE(icon.size(), QSize(size, size));
+}
+
+void TestPackaging::desktopEntryIsValid()
+{
+    const auto validator = findTool(u"desktop-file-validate"_s);
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate is missing: install desktop-file-utils");
+    const auto file = installed(u"share/applications/%1.desktop"_s.arg(appId()));
+    const auto result = run(validator, { file });
+    QVERIFY2(result.ok(), result.report(u"desktop-file-validate"_s).constData());
+    QVERIFY2(result.output.trimmed().isEmpty(), result.output.constData());
+
+    // The launcher must find what it names in the same tree.
+    QSettings entry(file, QSettings::IniFormat);
+    entry.beginGroup(u"Desktop Entry"_s);
+    QCOMPARE(entry.value(u"Icon"_s).toString(), appId());
+    QVERIFY(QFileInfo::exists(installed(u"bin/"_s + entry.value(u"Exec"_s).toString())));
+}
+
+void TestPackaging::metainfoIsValid()
+{
+    const auto appstreamcli = findTool(u"appstreamcli"_s);
+    if (appstreamcli.isEmpty())
+        QSKIP("appstreamcli is missing: install appstream");
+    // validate-tree also checks that the desktop entry it names is installed beside it.
+    const auto result = run(appstreamcli, { u"validate-tree"_s, u"--no-net"_s, prefix.path() });
+    QVERIFY2(result.ok(), result.report(u"appstreamcli validate-tree"_s).constData());
+}
+
+void TestPackaging::debDeclaresQtDependencies()
+{
+    const auto cmake = findTool(u"cmake"_s);
+    const auto cpack = QFileInfo(cmake).absoluteDir().filePath(u"cpack"_s);
+    const auto dpkgDeb = findTool(u"dpkg-deb"_s);
+    if (dpkgDeb.isEmpty())
+        QSKIP("dpkg-deb is missing: this test needs a Debian system");
+    QVERIFY(packageDir.isValid());
+
+    const auto built = run(cpack,
+        { u"-G"_s, u"DEB"_s, u"--config"_s, binaryDir + u"/CPackConfig.cmake"_s, u"-B"_s,
+            packageDir.path() });
+    QVERIFY2(built.ok(), built.report(u"cpack"_s).constData());
+    const auto debs = QDir(packageDir.path()).entryList({ u"*.deb"_s }, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    debFile = QDir(packageDir.path()).filePath(debs.first());
+
+    const auto fields
+        = run(dpkgDeb, { u"-f"_s, debFile, u"Package"_s, u"Section"_s, u"Depends"_s });
+    QVERIFY2(fields.ok(), fields.report(u"dpkg-deb -f"_s).constData());
+    const auto control = QString::fromUtf8(fields.output);
+    QVERIFY2(control.contains(u"Package: nivola-tarot"_s), qPrintable(control));
+    QVERIFY2(control.contains(u"Section: games"_s), qPrintable(control));
+    for (const auto &dependency :
+        { u"libqt6widgets6"_s, u"qt6-qpa-plugins"_s, u"qt6-image-formats-plugins"_s, u"libc6"_s }) {
+        QVERIFY2(control.contains(dependency), qPrintable(dependency + u" missing: "_s + control));
+    }
+}
+
+void TestPackaging::debProgramStartsAndLoadsTheDeck()
+{
+    if (debFile.isEmpty())
+        QSKIP("no package was built");
+    QVERIFY(unpackDir.isValid());
+    const auto unpacked = run(findTool(u"dpkg-deb"_s), { u"-x"_s, debFile, unpackDir.path() });
+    QVERIFY2(unpacked.ok(), unpacked.report(u"dpkg-deb -x"_s).constData());
+
+    // A fresh home, so the program neither reads nor writes the settings of whoever runs this.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u".config"_s));
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(unpackDir.filePath(u"usr/bin/nivola-tarot"_s), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+
+    QByteArray log;
+    QElapsedTimer clock;
+    clock.start();
+    while (!log.contains(deckLine.toUtf8()) && program.state() == QProcess::Running
+        && clock.elapsed() < 30'000) {
+        program.waitForReadyRead(200);
+        log += program.readAllStandardError();
+    }
+    // Stay up a moment after loading, so a fault while building the window shows here.
+    QTest::qWait(2000);
+    log += program.readAllStandardError();
+    QVERIFY2(program.state() == QProcess::Running,
+        qPrintable(u"the program ended by itself:\n"_s + QString::fromLocal8Bit(log)));
+    QVERIFY2(log.contains(deckLine.toUtf8()), log.constData());
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(10'000));
+    // Qt leaves SIGTERM at its default action, which ends the program by that signal; any other
+    // end, such as a crash on the way out, is a fault.
+    const bool endedByUs = program.exitStatus() == QProcess::NormalExit || program.exitCode() == 15;
+    QVERIFY2(endedByUs,
+        qPrintable(u"exit status %1, code %2"_s.arg(program.exitStatus()).arg(program.exitCode())));
+}
+
+QTEST_GUILESS_MAIN(TestPackaging)
+#include "tst_packaging.moc"
