@@ -1,4 +1,5 @@
 #include "scenes.h"
+#include "scenepalette.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QLinearGradient>
@@ -16,47 +17,15 @@
 
 namespace {
 
+using namespace scenes::palette;
+
 constexpr qreal kPi = 3.14159265358979323846;
 constexpr qreal kW = 500;
 constexpr qreal kH = 720;
 
-// Palette shared by the whole deck.
-const QColor kInk(0x2A, 0x22, 0x38);
-const QColor kSkin(0xF1, 0xC9, 0xA5);
-const QColor kSkinShade(0xD9, 0xA7, 0x7E);
-const QColor kHairDark(0x4A, 0x2E, 0x1F);
-const QColor kHairGrey(0xB8, 0xB8, 0xC0);
-const QColor kHairGold(0xD8, 0xA7, 0x41);
-const QColor kWhite(0xF7, 0xF3, 0xEA);
-const QColor kWhiteShade(0xD9, 0xD2, 0xC3);
-const QColor kRed(0xB8, 0x32, 0x2A);
-const QColor kBlue(0x2F, 0x5C, 0x9E);
-const QColor kGold(0xD9, 0xA6, 0x2E);
-const QColor kGoldLight(0xF4, 0xD5, 0x7A);
-const QColor kGreen(0x3F, 0x8A, 0x4A);
-const QColor kNightTop(0x1C, 0x24, 0x50);
-const QColor kNightLow(0x3A, 0x4A, 0x8A);
-const QColor kDayTop(0xF2, 0xD9, 0x8A);
-const QColor kDayLow(0xF8, 0xEF, 0xC8);
-const QColor kBlueTop(0x9C, 0xC3, 0xE6);
-const QColor kBlueLow(0xE3, 0xF0, 0xFA);
 const QColor kSteel(0x9A, 0xA4, 0xB4);
 const QColor kStone(0x9B, 0x97, 0x92);
 const QColor kWood(0x8A, 0x5A, 0x34);
-
-QColor mix(const QColor &a, const QColor &b, qreal t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-        float(a.greenF() + (b.greenF() - a.greenF()) * t),
-        float(a.blueF() + (b.blueF() - a.blueF()) * t),
-        float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
-QColor alpha(QColor c, qreal a)
-{
-    c.setAlphaF(float(a));
-    return c;
-}
 
 QPen ink(qreal width = 2.5)
 {

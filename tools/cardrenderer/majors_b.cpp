@@ -1,4 +1,5 @@
 #include "scenes.h"
+#include "scenepalette.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -20,30 +21,13 @@
 
 namespace {
 
+using namespace scenes::palette;
+
 constexpr double kPi = 3.14159265358979323846;
 
-const QColor kInk(0x2A, 0x22, 0x38);
-const QColor kSkin(0xF1, 0xC9, 0xA5);
-const QColor kSkinShade(0xD9, 0xA7, 0x7E);
-const QColor kHairDark(0x4A, 0x2E, 0x1F);
-const QColor kHairGrey(0xB8, 0xB8, 0xC0);
-const QColor kHairGold(0xD8, 0xA7, 0x41);
-const QColor kWhite(0xF7, 0xF3, 0xEA);
-const QColor kWhiteShade(0xD9, 0xD2, 0xC3);
-const QColor kRed(0xB8, 0x32, 0x2A);
 const QColor kRedShade(0x86, 0x20, 0x1C);
-const QColor kBlue(0x2F, 0x5C, 0x9E);
 const QColor kBlueShade(0x1F, 0x3E, 0x6E);
-const QColor kGold(0xD9, 0xA6, 0x2E);
-const QColor kGoldHi(0xF4, 0xD5, 0x7A);
-const QColor kGreen(0x3F, 0x8A, 0x4A);
 const QColor kGreenShade(0x2A, 0x5E, 0x33);
-const QColor kNightTop(0x1C, 0x24, 0x50);
-const QColor kNightBottom(0x3A, 0x4A, 0x8A);
-const QColor kDayYellowTop(0xF2, 0xD9, 0x8A);
-const QColor kDayYellowBottom(0xF8, 0xEF, 0xC8);
-const QColor kDayBlueTop(0x9C, 0xC3, 0xE6);
-const QColor kDayBlueBottom(0xE3, 0xF0, 0xFA);
 const QColor kStone(0x9A, 0x98, 0xA2);
 const QColor kStoneShade(0x6C, 0x6A, 0x78);
 
@@ -68,20 +52,6 @@ QPen ink(double width = 2.5)
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
     return pen;
-}
-
-QColor mix(const QColor &a, const QColor &b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-        float(a.greenF() + (b.greenF() - a.greenF()) * t),
-        float(a.blueF() + (b.blueF() - a.blueF()) * t),
-        float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
-QColor alpha(QColor c, double a)
-{
-    c.setAlphaF(float(a));
-    return c;
 }
 
 QLinearGradient vgrad(double y0, double y1, const QColor &a, const QColor &b)
@@ -433,10 +403,10 @@ void crown(QPainter &p, const QPointF &baseCentre, double w, double h, int point
         pts.emplace_back(x, y);
     }
     pts.emplace_back(x0 + w, y0);
-    fillOutlined(p, poly(pts), vgrad(y0 - h, y0, kGoldHi, kGold));
+    fillOutlined(p, poly(pts), vgrad(y0 - h, y0, kGoldLight, kGold));
     for (int i = 0; i <= points; ++i)
         fillOutlined(p, ellipsePath({ x0 + w * i / double(points), y0 - h }, w * 0.045, w * 0.045),
-            kGoldHi, 1.8);
+            kGoldLight, 1.8);
 }
 
 // --- horses and beasts ------------------------------------------------------------------------
@@ -541,7 +511,7 @@ void pillar(QPainter &p, double x, double w, double top, double bottom, const QC
 
 void sceneJustice(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kDayYellowTop, kDayYellowBottom));
+    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kDayTop, kDayLow));
     // purple veil between the pillars, folded
     {
         QLinearGradient folds(80, 0, 128, 0);
@@ -558,7 +528,7 @@ void sceneJustice(QPainter &p)
         fillPlain(p, veil, vgrad(70, 600, alpha(Qt::black, 0.0), alpha(Qt::black, 0.25)));
         // rod
         fillOutlined(p, poly({ { 70, 62 }, { 430, 62 }, { 430, 74 }, { 70, 74 } }),
-            vgrad(62, 74, kGoldHi, kGold));
+            vgrad(62, 74, kGoldLight, kGold));
     }
     // stone floor
     fillPlain(p, poly({ { 0, 600 }, { 500, 600 }, { 500, 720 }, { 0, 720 } }),
@@ -621,10 +591,10 @@ void sceneJustice(QPainter &p)
     fillOutlined(p,
         smooth(
             { { 194, 392 }, { 250, 402 }, { 306, 392 }, { 308, 404 }, { 250, 414 }, { 192, 404 } }),
-        vgrad(392, 414, kGoldHi, kGold), 2.0);
+        vgrad(392, 414, kGoldLight, kGold), 2.0);
     // collar: a square gold clasp
     fillOutlined(p, poly({ { 238, 250 }, { 262, 250 }, { 262, 268 }, { 238, 268 } }),
-        vgrad(250, 268, kGoldHi, kGold));
+        vgrad(250, 268, kGoldLight, kGold));
     face(p, head, hr, f);
     // crown with a square jewel
     crown(p, { 250, 178 }, 70, 30, 3);
@@ -636,7 +606,7 @@ void sceneJustice(QPainter &p)
     fillOutlined(p, poly({ { 160, 70 }, { 166, 56 }, { 172, 70 }, { 172, 310 }, { 160, 310 } }),
         hgrad(158, 174, QColor(0xF2, 0xF4, 0xF8), QColor(0x9C, 0xA4, 0xB4)));
     fillOutlined(p, poly({ { 136, 308 }, { 196, 308 }, { 196, 318 }, { 136, 318 } }),
-        vgrad(308, 318, kGoldHi, kGold));
+        vgrad(308, 318, kGoldLight, kGold));
     fillOutlined(p, poly({ { 161, 318 }, { 171, 318 }, { 171, 360 }, { 161, 360 } }), kHairDark);
     fillOutlined(p, ellipsePath({ 166, 364 }, 7, 7), kGold, 1.8);
     handAt(p, { 166, 338 }, 13);
@@ -651,20 +621,20 @@ void sceneJustice(QPainter &p)
     }
     fillOutlined(p,
         poly({ { 278, beamY - 4 }, { 402, beamY - 4 }, { 402, beamY + 4 }, { 278, beamY + 4 } }),
-        vgrad(beamY - 4, beamY + 4, kGoldHi, kGold), 2.0);
+        vgrad(beamY - 4, beamY + 4, kGoldLight, kGold), 2.0);
     fillOutlined(p,
         poly(
             { { 337, beamY - 30 }, { 343, beamY - 30 }, { 343, beamY + 14 }, { 337, beamY + 14 } }),
         kGold, 1.8);
     fillOutlined(
-        p, poly({ { 332, beamY - 40 }, { 348, beamY - 40 }, { 340, beamY - 28 } }), kGoldHi, 1.6);
+        p, poly({ { 332, beamY - 40 }, { 348, beamY - 40 }, { 340, beamY - 28 } }), kGoldLight, 1.6);
     for (double bx : { 282.0, 398.0 }) {
         QPainterPath pan;
         pan.moveTo(bx - 28, beamY + 70);
         pan.lineTo(bx + 28, beamY + 70);
         pan.quadTo(bx + 22, beamY + 92, bx, beamY + 92);
         pan.quadTo(bx - 22, beamY + 92, bx - 28, beamY + 70);
-        fillOutlined(p, pan, vgrad(beamY + 70, beamY + 92, kGoldHi, kGold));
+        fillOutlined(p, pan, vgrad(beamY + 70, beamY + 92, kGoldLight, kGold));
     }
     handAt(p, { 340, 326 }, 13);
 }
@@ -686,7 +656,7 @@ void leaves(QPainter &p, const QPointF &at, double size, double angleDeg)
 
 void sceneHangedMan(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kDayBlueTop, kDayBlueBottom));
+    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kBlueTop, kBlueLow));
     mountains(p, { { 60, 520 }, { 170, 470 }, { 330, 500 }, { 450, 460 } }, 640,
         QColor(0x9D, 0xB0, 0xCF), QColor(0x82, 0x96, 0xB8));
     fillPlain(p, ridge({ { 0, 610 }, { 120, 595 }, { 260, 615 }, { 380, 598 }, { 500, 612 } }, 720),
@@ -770,9 +740,9 @@ void sceneHangedMan(QPainter &p)
     fillOutlined(p, tunic, volume(QRectF(200, 310, 100, 200), kBlue.lighter(125), kBlueShade));
     // belt and buttons
     fillOutlined(p, poly({ { 206, 352 }, { 294, 352 }, { 295, 366 }, { 205, 366 } }),
-        vgrad(352, 366, kGoldHi, kGold), 2.0);
+        vgrad(352, 366, kGoldLight, kGold), 2.0);
     for (int i = 0; i < 3; ++i)
-        fillOutlined(p, ellipsePath({ 250, 395.0 + i * 30 }, 4.5, 4.5), kGoldHi, 1.6);
+        fillOutlined(p, ellipsePath({ 250, 395.0 + i * 30 }, 4.5, 4.5), kGoldLight, 1.6);
     // collar
     fillOutlined(p,
         smooth({ { 222, 492 }, { 250, 512 }, { 278, 492 }, { 262, 510 }, { 238, 510 } }), kWhite,
@@ -965,7 +935,7 @@ void iris(QPainter &p, const QPointF &base, double h)
 
 void sceneTemperance(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kDayBlueTop, kDayBlueBottom));
+    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kBlueTop, kBlueLow));
     mountains(p, { { 330, 470 }, { 410, 430 }, { 480, 460 } }, 560, QColor(0xA6, 0xB6, 0xD6),
         QColor(0x86, 0x96, 0xBC), true);
     // crown of light over the far pass, at the end of the path
@@ -1042,7 +1012,7 @@ void sceneTemperance(QPainter &p)
     fillOutlined(p, poly({ { 250, 250 }, { 270, 286 }, { 230, 286 } }), kRed, 2.0);
     face(p, head, hr, f);
     // solar sign on the brow
-    fillOutlined(p, ellipsePath({ 250, 148 }, 6, 6), kGoldHi, 1.6);
+    fillOutlined(p, ellipsePath({ 250, 148 }, 6, 6), kGoldLight, 1.6);
 
     // cups and the stream between them
     const QPointF upper(182, 318), lower(322, 408);
@@ -1068,7 +1038,7 @@ void sceneTemperance(QPainter &p)
         fillOutlined(p,
             smooth({ { -16, -26 }, { 16, -26 }, { 12, -6 }, { 3, 0 }, { 3, 8 }, { 10, 14 },
                 { -10, 14 }, { -3, 8 }, { -3, 0 }, { -12, -6 } }),
-            hgrad(-16, 16, kGoldHi, kGold), 2.0);
+            hgrad(-16, 16, kGoldLight, kGold), 2.0);
         p.restore();
         handAt(p, c + QPointF(0, 4), 11);
     }
@@ -1309,7 +1279,7 @@ void fallingFigure(
             { -24, 22 } }),
         volume(QRectF(-26, -50, 52, 80), robeColour.lighter(125), robeColour.darker(135)));
     fillOutlined(p, poly({ { -25, -16 }, { 25, -16 }, { 25, -6 }, { -25, -6 } }),
-        vgrad(-16, -6, kGoldHi, kGold), 1.8);
+        vgrad(-16, -6, kGoldLight, kGold), 1.8);
     limb(p, { { 20, 16 }, { 50, 28 }, { 74, 44 } }, 12, QBrush(robeColour.darker(115)));
     handAt(p, { -68, 70 }, 8);
     handAt(p, { 77, 46 }, 8);
@@ -1430,13 +1400,13 @@ void sceneTower(QPainter &p)
 
 void sceneStar(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 520, kNightTop, kNightBottom));
+    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 520, kNightTop, kNightLow));
     // the great star
     const QPointF big(250, 118);
     halo(p, big, 150, QColor(0xFF, 0xF0, 0xA0), 0.6);
     fillOutlined(p, starPath(big, 92, 34, 8),
         volume(QRectF(160, 30, 180, 180), QColor(0xFF, 0xF6, 0xC8), kGold));
-    fillPlain(p, starPath(big, 54, 20, 8, -67.5), alpha(kGoldHi, 0.9));
+    fillPlain(p, starPath(big, 54, 20, 8, -67.5), alpha(kGoldLight, 0.9));
     // seven small white stars around it
     const QPointF small[] = { { 60, 60 }, { 440, 60 }, { 70, 210 }, { 430, 210 }, { 140, 290 },
         { 360, 290 }, { 250, 300 } };
@@ -1520,7 +1490,7 @@ void sceneStar(QPainter &p)
             { 202, 392 } }),
         volume(QRectF(196, 380, 72, 72), shift, shiftShade));
     fillOutlined(p, poly({ { 200, 436 }, { 264, 436 }, { 264, 446 }, { 200, 446 } }),
-        vgrad(436, 446, kGoldHi, kGold), 1.8);
+        vgrad(436, 446, kGoldLight, kGold), 1.8);
     face(p, head, hr, f);
 
     // jugs and their streams
@@ -1568,11 +1538,11 @@ void sceneStar(QPainter &p)
 
 void sceneMoon(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 560, kNightTop, kNightBottom));
+    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 560, kNightTop, kNightLow));
     // the moon with a calm face, within a larger rayed disc
     const QPointF mc(250, 140);
     halo(p, mc, 160, QColor(0xF8, 0xF0, 0xC0), 0.45);
-    p.setPen(QPen(alpha(kGoldHi, 0.85), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(alpha(kGoldLight, 0.85), 3, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 32; ++i) {
         const double a = i * 2 * kPi / 32;
         const double r2 = (i % 2) ? 100 : 118;
@@ -1725,7 +1695,7 @@ void sunflower(QPainter &p, const QPointF &c, double r)
 
 void sceneSun(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kDayYellowTop, kDayYellowBottom));
+    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kDayTop, kDayLow));
     const QPointF sc(250, 150);
     // straight and wavy rays, alternating
     for (int i = 0; i < 16; ++i) {
@@ -1925,7 +1895,7 @@ void coffinFront(QPainter &p, const QPointF &c, double w)
 
 void sceneJudgement(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kDayBlueTop, kDayBlueBottom));
+    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kBlueTop, kBlueLow));
     // icy mountains behind the water
     mountains(p, { { 40, 420 }, { 150, 380 }, { 300, 410 }, { 420, 370 } }, 520,
         QColor(0xE8, 0xF0, 0xF8), QColor(0xB4, 0xC6, 0xDE), false);
@@ -2003,7 +1973,7 @@ void sceneJudgement(QPainter &p)
     // tube and flared bell
     QPainterPath tube = poly({ mouthpiece + nrm * 4, along(0.72) + nrm * 5, along(0.72) - nrm * 5,
         mouthpiece - nrm * 4 });
-    fillOutlined(p, tube, QBrush(hgrad(96, 244, kGoldHi, kGold)));
+    fillOutlined(p, tube, QBrush(hgrad(96, 244, kGoldLight, kGold)));
     QPainterPath flare;
     flare.moveTo(along(0.7) + nrm * 5);
     flare.cubicTo(along(0.86) + nrm * 8, along(0.95) + nrm * 20, bell + nrm * 30);
@@ -2011,7 +1981,7 @@ void sceneJudgement(QPainter &p)
     flare.cubicTo(along(0.95) - nrm * 20, along(0.86) - nrm * 8, along(0.7) - nrm * 5);
     flare.closeSubpath();
     fillOutlined(
-        p, flare, QBrush(volume(QRectF(bell.x() - 30, bell.y() - 60, 90, 90), kGoldHi, kGold)));
+        p, flare, QBrush(volume(QRectF(bell.x() - 30, bell.y() - 60, 90, 90), kGoldLight, kGold)));
     p.save();
     p.translate(bell);
     p.rotate(std::atan2(dir.y(), dir.x()) * 180 / kPi);
@@ -2111,7 +2081,7 @@ void eagleHead(QPainter &p, const QPointF &c)
     fillOutlined(p,
         smooth({ { c.x() - 24, c.y() - 20 }, { c.x() - 50, c.y() - 16 }, { c.x() - 56, c.y() },
             { c.x() - 46, c.y() - 4 }, { c.x() - 28, c.y() - 2 } }),
-        vgrad(c.y() - 20, c.y(), kGoldHi, kGold), 2.0);
+        vgrad(c.y() - 20, c.y(), kGoldLight, kGold), 2.0);
     fillOutlined(p,
         smooth({ { c.x() + 40, c.y() + 40 }, { c.x() + 48, c.y() + 10 }, { c.x() + 30, c.y() - 10 },
             { c.x() + 16, c.y() + 20 }, { c.x() + 10, c.y() + 46 } }),
@@ -2189,7 +2159,7 @@ void lionHead(QPainter &p, const QPointF &c)
 
 void sceneWorld(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kDayBlueTop, kDayBlueBottom));
+    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kBlueTop, kBlueLow));
     halo(p, { 250, 370 }, 260, QColor(0xFF, 0xF8, 0xE0), 0.6);
     // a band of low hills so the sky reads as sky
     fillPlain(p, ridge({ { 0, 640 }, { 130, 620 }, { 260, 640 }, { 380, 618 }, { 500, 636 } }, 720),
@@ -2233,9 +2203,9 @@ void sceneWorld(QPainter &p)
         fillOutlined(p,
             poly({ { h.x() - 3, h.y() - 42 }, { h.x() + 3, h.y() - 42 }, { h.x() + 3, h.y() + 42 },
                 { h.x() - 3, h.y() + 42 } }),
-            hgrad(h.x() - 3, h.x() + 3, kGoldHi, kGold), 1.8);
-        fillOutlined(p, ellipsePath({ h.x(), h.y() - 44 }, 5, 5), kGoldHi, 1.6);
-        fillOutlined(p, ellipsePath({ h.x(), h.y() + 44 }, 5, 5), kGoldHi, 1.6);
+            hgrad(h.x() - 3, h.x() + 3, kGoldLight, kGold), 1.8);
+        fillOutlined(p, ellipsePath({ h.x(), h.y() - 44 }, 5, 5), kGoldLight, 1.6);
+        fillOutlined(p, ellipsePath({ h.x(), h.y() + 44 }, 5, 5), kGoldLight, 1.6);
         handAt(p, h, 9);
     }
     fillOutlined(
