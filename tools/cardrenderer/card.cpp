@@ -90,7 +90,7 @@ void drawDiamond(QPainter &p, const QPointF &c, qreal r)
     p.drawPath(d);
 }
 
-void drawPlate(QPainter &p, const CardSpec &spec)
+void drawPlate(QPainter &p, const CardFace &face)
 {
     const QPainterPath plate = cartouche(plateRect, 40);
     QLinearGradient fill(0, plateRect.top(), 0, plateRect.bottom());
@@ -112,14 +112,14 @@ void drawPlate(QPainter &p, const CardSpec &spec)
         p.drawEllipse(QPointF(x + side * 26, plateRect.center().y()), 5, 5);
     }
 
-    if (spec.major) {
+    if (face.major) {
         QFont font(QStringLiteral("DejaVu Serif"));
         font.setBold(true);
         font.setPixelSize(64);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
         p.setFont(font);
         p.setPen(QColor(0xF2, 0xD7, 0x8A));
-        p.drawText(plateRect.adjusted(0, 2, 0, 0), Qt::AlignCenter, romanNumeral(spec.number));
+        p.drawText(plateRect.adjusted(0, 2, 0, 0), Qt::AlignCenter, romanNumeral(face.number));
     } else {
         // A light medallion keeps the small emblem readable on the dark plate.
         const QPointF c = plateRect.center();
@@ -133,11 +133,11 @@ void drawPlate(QPainter &p, const CardSpec &spec)
         p.setPen(QPen(art::colour::indigo, 2));
         p.drawEllipse(c, 57.5, 57.5);
         qreal h = 94;
-        if (spec.suit == art::Suit::Cups)
+        if (face.suit == art::Suit::Cups)
             h = 80;
-        else if (spec.suit == art::Suit::Pentacles)
+        else if (face.suit == art::Suit::Pentacles)
             h = 80;
-        art::drawEmblem(p, spec.suit, c, h);
+        art::drawEmblem(p, face.suit, c, h);
     }
 }
 
@@ -212,7 +212,7 @@ void drawBanner(QPainter &p, const QString &name)
     p.drawText(band.translated(0, -3), Qt::AlignCenter, text);
 }
 
-void drawWindow(QPainter &p, const CardSpec &spec)
+void drawWindow(QPainter &p, const CardFace &face)
 {
     p.save();
     p.setClipRect(windowRect);
@@ -222,10 +222,10 @@ void drawWindow(QPainter &p, const CardSpec &spec)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::NoBrush);
     p.fillRect(QRectF(0, 0, art::sceneWidth, art::sceneHeight), art::colour::ivory);
-    if (spec.major)
-        scenes::drawMajor(spec.number, p);
+    if (face.major)
+        scenes::drawMajor(face.number, p);
     else
-        art::drawMinor(p, spec.suit, spec.rank);
+        art::drawMinor(p, face.suit, face.rank);
     p.restore();
 
     p.setBrush(Qt::NoBrush);
@@ -256,7 +256,7 @@ QString romanNumeral(int number)
     return out;
 }
 
-QImage render(const CardSpec &spec)
+QImage render(const CardFace &face)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -265,9 +265,9 @@ QImage render(const CardSpec &spec)
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     drawStock(p);
-    drawPlate(p, spec);
-    drawWindow(p, spec);
-    drawBanner(p, spec.name);
+    drawPlate(p, face);
+    drawWindow(p, face);
+    drawBanner(p, face.name);
     p.end();
     return image;
 }

@@ -6,7 +6,7 @@
 #include <QString>
 
 // One card of the deck as the renderer needs it.
-struct CardSpec
+struct CardFace
 {
     QString name;
     bool major = false;
@@ -24,6 +24,6 @@ inline constexpr int height = 1200;
 QString romanNumeral(int number);
 
 // The full card picture, frame and scene, at width x height.
-QImage render(const CardSpec &spec);
+QImage render(const CardFace &face);
 
 } // namespace card

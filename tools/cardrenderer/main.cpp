@@ -37,28 +37,28 @@ void fail(const QString &message)
 
 struct Job
 {
-    CardSpec spec;
+    CardFace face;
     QString file;
 };
 
-std::optional<CardSpec> specFor(const QJsonObject &card, QString *error)
+std::optional<CardFace> specFor(const QJsonObject &card, QString *error)
 {
     static const QStringList suits { u"wands"_s, u"cups"_s, u"swords"_s, u"pentacles"_s };
     static const QStringList ranks { u"ace"_s, u"two"_s, u"three"_s, u"four"_s, u"five"_s, u"six"_s,
         u"seven"_s, u"eight"_s, u"nine"_s, u"ten"_s, u"page"_s, u"knight"_s, u"queen"_s,
         u"king"_s };
-    CardSpec spec;
-    spec.name = card.value(u"name").toString();
+    CardFace face;
+    face.name = card.value(u"name").toString();
     const QString id = card.value(u"id").toString();
     if (card.value(u"arcana").toString() == u"major") {
         bool ok = false;
-        spec.major = true;
-        spec.number = id.toInt(&ok);
-        if (!ok || spec.number < 0 || spec.number > 21) {
+        face.major = true;
+        face.number = id.toInt(&ok);
+        if (!ok || face.number < 0 || face.number > 21) {
             *error = QStringLiteral("card \"%1\" has no major arcana number").arg(id);
             return std::nullopt;
         }
-        return spec;
+        return face;
     }
     const int suit = suits.indexOf(card.value(u"suit").toString());
     const int rank = ranks.indexOf(card.value(u"rank").toString());
@@ -66,9 +66,9 @@ std::optional<CardSpec> specFor(const QJsonObject &card, QString *error)
         *error = QStringLiteral("card \"%1\" has an unknown suit or rank").arg(id);
         return std::nullopt;
     }
-    spec.suit = art::Suit(suit);
-    spec.rank = rank + 1;
-    return spec;
+    face.suit = art::Suit(suit);
+    face.rank = rank + 1;
+    return face;
 }
 
 bool readManifest(const QString &path, std::vector<Job> *jobs)
@@ -93,15 +93,15 @@ bool readManifest(const QString &path, std::vector<Job> *jobs)
     for (const auto &value : cards) {
         const QJsonObject card = value.toObject();
         QString error;
-        const auto spec = specFor(card, &error);
+        const auto face = specFor(card, &error);
         const QString fileName = card.value(u"file").toString();
-        if (!spec || fileName.isEmpty() || QDir::isAbsolutePath(fileName)
+        if (!face || fileName.isEmpty() || QDir::isAbsolutePath(fileName)
             || fileName.contains(u"..")) {
             fail(QStringLiteral("manifest %1: %2")
                      .arg(path, error.isEmpty() ? QStringLiteral("bad card entry") : error));
             return false;
         }
-        jobs->push_back({ *spec, fileName });
+        jobs->push_back({ *face, fileName });
     }
     return true;
 }
@@ -178,7 +178,7 @@ int main(int argc, char *argv[])
     });
     for (const auto &job : cards) {
         tasks.emplace_back([&out, &job] {
-            const QImage full = card::render(job.spec);
+            const QImage full = card::render(job.face);
             QString error
                 = save(full, out.filePath(deckFolder + u"/1024/"_s + job.file), "webp", 88);
             if (!error.isEmpty())
