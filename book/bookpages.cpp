@@ -40,18 +40,18 @@ bool isNumbering(const QString &prefix)
     return ok && number >= 1;
 }
 
-QString readPage(const QString &path, bool *opened)
-{
-    QFile file(path);
-    *opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
-    if (!*opened)
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
 } // namespace
 
 namespace BookPages {
+
+QString readPage(const QString &path, bool *opened)
+{
+    QFile file(path);
+    const bool ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (opened)
+        *opened = ok;
+    return ok ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 QStringList folders()
 {
@@ -96,7 +96,7 @@ QString bookPageFor(const Card &card)
         for (const auto &fileName : files) {
             const auto path = folder.filePath(fileName);
             bool opened = false;
-            const auto text = readPage(path, &opened);
+            const auto text = BookPages::readPage(path, &opened);
             if (!opened)
                 continue;
             const auto key = BookPages::headingKey(text);

@@ -10,6 +10,8 @@
 // The book is a folder of HTML pages; a card's page is the one whose main heading names it.
 namespace BookPages {
 
+// The whole page as UTF-8 text; empty when it cannot be opened (then *opened is false).
+QString readPage(const QString &path, bool *opened = nullptr);
 // Folders searched for the book, the compiled-in one first.
 QStringList folders();
 // The text of the page's first <h2> pair (else <h1> pair), trimmed; empty when it has none.

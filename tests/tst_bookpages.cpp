@@ -22,14 +22,6 @@ namespace {
 
 const QString bookFolder = u":/html"_s;
 
-QString readPage(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
 QStringList shippedPages()
 {
     return QDir(bookFolder).entryList({ u"*.htm"_s, u"*.html"_s }, QDir::Files);
@@ -286,7 +278,8 @@ void TestBookPages::everyCardHasExactlyOnePage()
 {
     QHash<QString, QStringList> pagesByKey;
     for (const auto &fileName : shippedPages()) {
-        if (const auto key = BookPages::headingKey(readPage(bookFolder + u'/' + fileName)))
+        if (const auto key
+            = BookPages::headingKey(BookPages::readPage(bookFolder + u'/' + fileName)))
             pagesByKey[*key].append(fileName);
     }
     for (const auto &card : std::as_const(Deck::instance().cards)) {
@@ -306,7 +299,7 @@ void TestBookPages::nonCardPagesMatchNoCard()
     QStringList cardPages;
     QStringList otherPages;
     for (const auto &fileName : shippedPages()) {
-        const auto key = BookPages::headingKey(readPage(bookFolder + u'/' + fileName));
+        const auto key = BookPages::headingKey(BookPages::readPage(bookFolder + u'/' + fileName));
         (key && cardKeys.contains(*key) ? cardPages : otherPages).append(fileName);
     }
     QCOMPARE(cardPages.size(), Deck::instance().cards.size());
@@ -320,7 +313,7 @@ void TestBookPages::cardPagesShowTheirOwnPicture()
 {
     static const QRegularExpression source(u"src=\"([^\"]+)\""_s);
     for (const auto &card : std::as_const(Deck::instance().cards)) {
-        const auto text = readPage(bookPageFor(card));
+        const auto text = BookPages::readPage(bookPageFor(card));
         const auto match = source.match(text);
         QVERIFY2(match.hasMatch(), qPrintable(card.name));
         const auto src = match.captured(1);
@@ -334,7 +327,7 @@ void TestBookPages::everyLinkLeadsToAPage()
 {
     const auto pages = shippedPages();
     for (const auto &fileName : pages) {
-        for (const auto &href : hrefsOf(readPage(bookFolder + u'/' + fileName))) {
+        for (const auto &href : hrefsOf(BookPages::readPage(bookFolder + u'/' + fileName))) {
             const auto target = linkedPage(href);
             QVERIFY2(pages.contains(target),
                 qPrintable(fileName + u" links to "_s + href + u", no page of the book"_s));
@@ -348,7 +341,7 @@ void TestBookPages::everyPageIsReachableFromTheIndex()
     QStringList queue { u"index.html"_s };
     while (!queue.isEmpty()) {
         const auto page = queue.takeFirst();
-        for (const auto &href : hrefsOf(readPage(bookFolder + u'/' + page))) {
+        for (const auto &href : hrefsOf(BookPages::readPage(bookFolder + u'/' + page))) {
             const auto target = linkedPage(href);
             if (!target.isEmpty() && !reached.contains(target)) {
                 reached.insert(target);

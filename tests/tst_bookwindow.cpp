@@ -27,14 +27,6 @@ namespace {
 const QUrl startPage(u"qrc:///html/startup.html"_s);
 const QString pictureFolder = u":/cards/rider-veyle-ostry/512/"_s;
 
-QString readPage(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
 const Card &deckCard(const QString &name)
 {
     static const Card none;
@@ -196,7 +188,7 @@ void TestBookWindow::clickButton(const char *name) const
 void TestBookWindow::verifyEntry(const Card &card) const
 {
     const auto *document = browser()->document();
-    const auto page = readPage(bookPageFor(card));
+    const auto page = BookPages::readPage(bookPageFor(card));
     QVERIFY2(!page.isEmpty(), qPrintable(card.name));
 
     auto block = document->begin();

@@ -15,19 +15,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString readUtf8(const QString &path, bool *opened = nullptr)
-{
-    QFile file(path);
-    const bool ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
-    if (opened)
-        *opened = ok;
-    return ok ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-} // namespace
-
 void MainWindow::openBookIndex()
 {
     bookShown = true;
@@ -35,7 +22,7 @@ void MainWindow::openBookIndex()
     const auto path = BookIndex::findIndex();
     if (!path.isEmpty()) {
         bool opened = false;
-        const auto text = readUtf8(path, &opened);
+        const auto text = BookPages::readPage(path, &opened);
         if (opened) {
             const auto page = BookIndex::prepare(text, path);
             detailBrowser->setHtml(page.html);
@@ -56,7 +43,7 @@ bool MainWindow::showCardEntry(const Card &card)
     bookShown = true;
     selectedId = card.id;
 
-    const auto entry = CardEntry::fromPage(readUtf8(path));
+    const auto entry = CardEntry::fromPage(BookPages::readPage(path));
     const auto picture = CardEntry::picturePath(entry.pictureSource, path);
     entry.writeTo(detailBrowser->document(), picture, bookFontFamily());
     detailBrowser->moveCursor(QTextCursor::Start);
