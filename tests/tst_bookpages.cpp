@@ -1,6 +1,7 @@
 #include "book/bookpages.h"
 #include "book/cardentry.h"
 #include "deck/deck.h"
+#include "reading/yesnoverdict.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -77,6 +78,8 @@ private slots:
     void cardPagesShowTheirOwnPicture();
     void everyLinkLeadsToAPage();
     void everyPageIsReachableFromTheIndex();
+    void cardPageVerdicts_data();
+    void cardPageVerdicts();
 };
 
 void TestBookPages::initTestCase()
@@ -353,6 +356,33 @@ void TestBookPages::everyPageIsReachableFromTheIndex()
         if (fileName != u"startup.html"_s)
             QVERIFY2(reached.contains(fileName), qPrintable(fileName + u" is unreachable"_s));
     }
+}
+
+void TestBookPages::cardPageVerdicts_data()
+{
+    QTest::addColumn<Card>("card");
+    for (const auto &card : std::as_const(Deck::instance().cards))
+        QTest::newRow(qPrintable(card.id)) << card;
+}
+
+// A card page states the answers the program gives for the card, so a changed meaning
+// shows up here until its page is brought along.
+void TestBookPages::cardPageVerdicts()
+{
+    QFETCH(Card, card);
+    const auto expected
+        = u"<p class=\"verdict\"><b>Yes/No:</b> upright <b>%1</b> · reversed "
+          u"<b>%2</b></p>"_s.arg(yesNoVerdict(card, false).answer, yesNoVerdict(card, true).answer);
+
+    static const QRegularExpression verdictParagraph(
+        u"<p class=\"verdict\">.*?</p>"_s, QRegularExpression::DotMatchesEverythingOption);
+    QStringList found;
+    for (const auto &match : verdictParagraph.globalMatch(BookPages::readPage(bookPageFor(card))))
+        found.append(match.captured());
+
+    QVERIFY2(found == QStringList { expected },
+        qPrintable(card.name + u": expected exactly one "_s + expected + u", found "_s
+            + (found.isEmpty() ? u"none"_s : found.join(u" | "_s))));
 }
 
 QTEST_MAIN(TestBookPages)
