@@ -1,6 +1,7 @@
 #include "book/bookpages.h"
 #include "book/cardentry.h"
 #include "deck/deck.h"
+#include "reading/readingdocument.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -77,6 +78,8 @@ private slots:
     void cardPagesShowTheirOwnPicture();
     void everyLinkLeadsToAPage();
     void everyPageIsReachableFromTheIndex();
+    void celticCrossChapterQuotesTheReadingsPositions();
+    void quickReferenceLinksEveryMinorCard();
 };
 
 void TestBookPages::initTestCase()
@@ -305,7 +308,8 @@ void TestBookPages::nonCardPagesMatchNoCard()
     QCOMPARE(cardPages.size(), Deck::instance().cards.size());
     for (const auto &page : { u"index.html"_s, u"startup.html"_s, u"major-arcana.html"_s,
              u"minor-arcana.html"_s, u"court-cards.html"_s, u"bibliography.html"_s, u"about.html"_s,
-             u"celtic-cross.html"_s })
+             u"celtic-cross.html"_s, u"asking-and-reading.html"_s, u"timeline.html"_s,
+             u"worked-readings.html"_s, u"minor-quick-reference.html"_s, u"glossary.html"_s })
         QVERIFY2(otherPages.contains(page), qPrintable(page));
 }
 
@@ -352,6 +356,27 @@ void TestBookPages::everyPageIsReachableFromTheIndex()
     for (const auto &fileName : shippedPages()) {
         if (fileName != u"startup.html"_s)
             QVERIFY2(reached.contains(fileName), qPrintable(fileName + u" is unreachable"_s));
+    }
+}
+
+// The chapter names the positions as the reading does; a reworded position must reach the book.
+void TestBookPages::celticCrossChapterQuotesTheReadingsPositions()
+{
+    const auto chapter = BookPages::readPage(bookFolder + u"/celtic-cross.html"_s);
+    for (int i = 0; i < 10; ++i) {
+        const auto position = celticCrossPosition(i);
+        QVERIFY2(chapter.contains(position), qPrintable(position));
+    }
+}
+
+void TestBookPages::quickReferenceLinksEveryMinorCard()
+{
+    const auto links = hrefsOf(BookPages::readPage(bookFolder + u"/minor-quick-reference.html"_s));
+    for (const auto &card : std::as_const(Deck::instance().cards)) {
+        if (card.arcana == u"major"_s)
+            continue;
+        const auto page = QFileInfo(bookPageFor(card)).fileName();
+        QVERIFY2(links.contains(page), qPrintable(card.name + u" is missing"_s));
     }
 }
 
