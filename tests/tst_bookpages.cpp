@@ -1,6 +1,7 @@
 #include "book/bookpages.h"
 #include "book/cardentry.h"
 #include "deck/deck.h"
+#include "reading/readingdocument.h"
 #include "reading/yesnoverdict.h"
 #include "testsupport.h"
 
@@ -80,6 +81,8 @@ private slots:
     void everyPageIsReachableFromTheIndex();
     void cardPageVerdicts_data();
     void cardPageVerdicts();
+    void celticCrossChapterQuotesTheReadingsPositions();
+    void quickReferenceLinksEveryMinorCard();
 };
 
 void TestBookPages::initTestCase()
@@ -308,7 +311,8 @@ void TestBookPages::nonCardPagesMatchNoCard()
     QCOMPARE(cardPages.size(), Deck::instance().cards.size());
     for (const auto &page : { u"index.html"_s, u"startup.html"_s, u"major-arcana.html"_s,
              u"minor-arcana.html"_s, u"court-cards.html"_s, u"bibliography.html"_s, u"about.html"_s,
-             u"celtic-cross.html"_s })
+             u"celtic-cross.html"_s, u"asking-and-reading.html"_s, u"timeline.html"_s,
+             u"worked-readings.html"_s, u"minor-quick-reference.html"_s, u"glossary.html"_s })
         QVERIFY2(otherPages.contains(page), qPrintable(page));
 }
 
@@ -371,11 +375,12 @@ void TestBookPages::cardPageVerdicts()
 {
     QFETCH(Card, card);
     const auto expected
-        = u"<p class=\"verdict\"><b>Yes/No:</b> upright <b>%1</b> · reversed "
+        = u"<p class=\"verdict\" style=\"margin:12px 0px\"><b>Yes/No:</b> upright <b>%1</b> · "
+          u"reversed "
           u"<b>%2</b></p>"_s.arg(yesNoVerdict(card, false).answer, yesNoVerdict(card, true).answer);
 
     static const QRegularExpression verdictParagraph(
-        u"<p class=\"verdict\">.*?</p>"_s, QRegularExpression::DotMatchesEverythingOption);
+        u"<p class=\"verdict\"[^>]*>.*?</p>"_s, QRegularExpression::DotMatchesEverythingOption);
     QStringList found;
     for (const auto &match : verdictParagraph.globalMatch(BookPages::readPage(bookPageFor(card))))
         found.append(match.captured());
@@ -383,6 +388,27 @@ void TestBookPages::cardPageVerdicts()
     QVERIFY2(found == QStringList { expected },
         qPrintable(card.name + u": expected exactly one "_s + expected + u", found "_s
             + (found.isEmpty() ? u"none"_s : found.join(u" | "_s))));
+}
+
+// The chapter names the positions as the reading does; a reworded position must reach the book.
+void TestBookPages::celticCrossChapterQuotesTheReadingsPositions()
+{
+    const auto chapter = BookPages::readPage(bookFolder + u"/celtic-cross.html"_s);
+    for (int i = 0; i < 10; ++i) {
+        const auto position = celticCrossPosition(i);
+        QVERIFY2(chapter.contains(position), qPrintable(position));
+    }
+}
+
+void TestBookPages::quickReferenceLinksEveryMinorCard()
+{
+    const auto links = hrefsOf(BookPages::readPage(bookFolder + u"/minor-quick-reference.html"_s));
+    for (const auto &card : std::as_const(Deck::instance().cards)) {
+        if (card.arcana == u"major"_s)
+            continue;
+        const auto page = QFileInfo(bookPageFor(card)).fileName();
+        QVERIFY2(links.contains(page), qPrintable(card.name + u" is missing"_s));
+    }
 }
 
 QTEST_MAIN(TestBookPages)
