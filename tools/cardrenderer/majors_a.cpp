@@ -23,9 +23,7 @@ constexpr qreal kPi = 3.14159265358979323846;
 constexpr qreal kW = 500;
 constexpr qreal kH = 720;
 
-const QColor kSteel(0x9A, 0xA4, 0xB4);
 const QColor kStone(0x9B, 0x97, 0x92);
-const QColor kWood(0x8A, 0x5A, 0x34);
 
 QPen ink(qreal width = 2.5)
 {
@@ -2166,45 +2164,61 @@ void drawWheel(QPainter &p)
 
 } // namespace
 
-void scenes::drawMajorA(int number, QPainter &painter)
+namespace scenes {
+
+void theFool(QPainter &p)
 {
-    painter.save();
-    switch (number) {
-    case 0:
-        drawFool(painter);
-        break;
-    case 1:
-        drawMagician(painter);
-        break;
-    case 2:
-        drawHighPriestess(painter);
-        break;
-    case 3:
-        drawEmpress(painter);
-        break;
-    case 4:
-        drawEmperor(painter);
-        break;
-    case 5:
-        drawHierophant(painter);
-        break;
-    case 6:
-        drawLovers(painter);
-        break;
-    case 7:
-        drawChariot(painter);
-        break;
-    case 8:
-        drawStrength(painter);
-        break;
-    case 9:
-        drawHermit(painter);
-        break;
-    case 10:
-        drawWheel(painter);
-        break;
-    default:
-        break;
-    }
-    painter.restore();
+    drawFool(p);
 }
+
+void theMagician(QPainter &p)
+{
+    drawMagician(p);
+}
+
+void theHighPriestess(QPainter &p)
+{
+    drawHighPriestess(p);
+}
+
+void theEmpress(QPainter &p)
+{
+    drawEmpress(p);
+}
+
+void theEmperor(QPainter &p)
+{
+    drawEmperor(p);
+}
+
+void theHierophant(QPainter &p)
+{
+    drawHierophant(p);
+}
+
+void theLovers(QPainter &p)
+{
+    drawLovers(p);
+}
+
+void theChariot(QPainter &p)
+{
+    drawChariot(p);
+}
+
+void strength(QPainter &p)
+{
+    drawStrength(p);
+}
+
+void theHermit(QPainter &p)
+{
+    drawHermit(p);
+}
+
+void wheelOfFortune(QPainter &p)
+{
+    drawWheel(p);
+}
+
+} // namespace scenes

@@ -25,11 +25,7 @@ using namespace scenes::palette;
 
 constexpr double kPi = 3.14159265358979323846;
 
-const QColor kRedShade(0x86, 0x20, 0x1C);
-const QColor kBlueShade(0x1F, 0x3E, 0x6E);
-const QColor kGreenShade(0x2A, 0x5E, 0x33);
 const QColor kStone(0x9A, 0x98, 0xA2);
-const QColor kStoneShade(0x6C, 0x6A, 0x78);
 
 // Outlines keep the same visual width when a motif is drawn under a scaling transform.
 double g_inkScale = 1.0;
@@ -2227,47 +2223,59 @@ void sceneWorld(QPainter &p)
 
 namespace scenes {
 
-void drawMajorB(int number, QPainter &painter)
+void justice(QPainter &p)
 {
-    painter.save();
-    switch (number) {
-    case 11:
-        sceneJustice(painter);
-        break;
-    case 12:
-        sceneHangedMan(painter);
-        break;
-    case 13:
-        sceneDeath(painter);
-        break;
-    case 14:
-        sceneTemperance(painter);
-        break;
-    case 15:
-        sceneDevil(painter);
-        break;
-    case 16:
-        sceneTower(painter);
-        break;
-    case 17:
-        sceneStar(painter);
-        break;
-    case 18:
-        sceneMoon(painter);
-        break;
-    case 19:
-        sceneSun(painter);
-        break;
-    case 20:
-        sceneJudgement(painter);
-        break;
-    case 21:
-        sceneWorld(painter);
-        break;
-    default:
-        break;
-    }
-    painter.restore();
+    sceneJustice(p);
+}
+
+void theHangedMan(QPainter &p)
+{
+    sceneHangedMan(p);
+}
+
+void death(QPainter &p)
+{
+    sceneDeath(p);
+}
+
+void temperance(QPainter &p)
+{
+    sceneTemperance(p);
+}
+
+void theDevil(QPainter &p)
+{
+    sceneDevil(p);
+}
+
+void theTower(QPainter &p)
+{
+    sceneTower(p);
+}
+
+void theStar(QPainter &p)
+{
+    sceneStar(p);
+}
+
+void theMoon(QPainter &p)
+{
+    sceneMoon(p);
+}
+
+void theSun(QPainter &p)
+{
+    sceneSun(p);
+}
+
+void judgement(QPainter &p)
+{
+    sceneJudgement(p);
+}
+
+void theWorld(QPainter &p)
+{
+    sceneWorld(p);
 }
 
 } // namespace scenes
