@@ -110,7 +110,8 @@ void stream(QPainter &p, QPointF from, QPointF to, qreal nearWidth, const QColor
 // ----------------------------------------------------------------- plants
 
 void leaf(QPainter &p, QPointF base, qreal len, qreal angle, const QColor &colour = kGreen);
-void rose(QPainter &p, QPointF c, qreal r, const QColor &colour); // five petals, a spiral heart
+// Five petals round a spiral heart, or round a plain heart of the given colour.
+void rose(QPainter &p, QPointF c, qreal r, const QColor &colour, const QColor &heart = QColor());
 void lily(QPainter &p, QPointF base, qreal h, qreal lean = 0); // white, on a stem
 void iris(QPainter &p, QPointF base, qreal h); // yellow, on a stem
 void sunflower(QPainter &p, QPointF c, qreal r);
@@ -139,7 +140,7 @@ void neck(QPainter &p, QPointF c, qreal r);
 void face(QPainter &p, QPointF c, qreal r, const FaceStyle &style = {});
 void beard(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal length = 1.9);
 void hairCap(QPainter &p, QPointF c, qreal r, const QColor &colour); // short hair, fringe
-void hand(QPainter &p, QPointF c, qreal r = 9);
+void hand(QPainter &p, QPointF c, qreal r = 9, const QColor &colour = kSkin); // or a glove
 
 // Everything a standing or seated figure needs to be told apart.
 struct Figure
@@ -214,6 +215,10 @@ void crown(QPainter &p, QPointF c, qreal w, qreal h, int points = 5,
 // A fluted column from top to bottom between x and x + w, with capital and base.
 void pillar(QPainter &p, qreal x, qreal w, qreal top, qreal bottom, const QColor &light,
     const QColor &shade);
+// A temple pillar the scene's full height between x0 and x1, lotus capital at the top, with a
+// letter on it if one is given.
+void templePillar(QPainter &p, qreal x0, qreal x1, const QColor &colour, const QString &letter = {},
+    const QColor &letterColour = kInk);
 // A square tower with battlements and one window.
 void tower(
     QPainter &p, qreal x, qreal w, qreal top, qreal base, const QColor &light, const QColor &shade);

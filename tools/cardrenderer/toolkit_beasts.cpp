@@ -82,12 +82,12 @@ void rider(QPainter &p, const Figure &f, QPointF seat, bool facingLeft)
     outlined(p, robe, sideLit(robe.boundingRect(), f.robe, 1.4));
     // The near leg hangs down the horse's flank below the robe.
     const QColor legs = f.legs.isValid() ? f.legs : f.robe.darker(115);
-    const QPointF hip = seat + QPointF(dir * r * 0.4, r * 0.6);
-    const QPointF knee = seat + QPointF(dir * r * 1.2, r * 1.6);
-    const QPointF foot = seat + QPointF(dir * r * 0.6, r * 3.3);
-    tube(p, bend(hip, knee, foot), r * 0.62, legs);
-    outlined(p, ellipse(foot + QPointF(dir * r * 0.25, r * 0.1), r * 0.45, r * 0.24),
-        ball(foot, r * 0.5, QColor(0x5A, 0x3A, 0x26)));
+    const QPointF hip = seat + QPointF(dir * r * 0.5, r * 0.5);
+    const QPointF knee = seat + QPointF(dir * r * 1.6, r * 1.5);
+    const QPointF foot = seat + QPointF(dir * r * 1.1, r * 4.2);
+    tube(p, bend(hip, knee, foot), r * 0.7, legs);
+    outlined(p, ellipse(foot + QPointF(dir * r * 0.3, r * 0.1), r * 0.5, r * 0.26),
+        ball(foot, r * 0.55, QColor(0x5A, 0x3A, 0x26)));
     arm(p, body, int(dir), body.head + QPointF(dir * r * 1.8, r * 3.2),
         body.head + QPointF(dir * r * 2.7, r * 3.8));
     head(p, body);

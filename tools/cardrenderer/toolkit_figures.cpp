@@ -124,9 +124,9 @@ void hairCap(QPainter &p, QPointF c, qreal r, const QColor &colour)
         lin(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y()), colour.lighter(120), colour));
 }
 
-void hand(QPainter &p, QPointF c, qreal r)
+void hand(QPainter &p, QPointF c, qreal r, const QColor &colour)
 {
-    outlined(p, ellipse(c, r, r * 1.1), ball(c, r * 1.3, kSkin));
+    outlined(p, ellipse(c, r, r * 1.1), ball(c, r * 1.3, colour));
 }
 
 // ----------------------------------------------------------------- whole figures

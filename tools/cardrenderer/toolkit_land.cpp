@@ -230,7 +230,7 @@ void leaf(QPainter &p, QPointF base, qreal len, qreal angle, const QColor &colou
     p.restore();
 }
 
-void rose(QPainter &p, QPointF c, qreal r, const QColor &colour)
+void rose(QPainter &p, QPointF c, qreal r, const QColor &colour, const QColor &heart)
 {
     QPainterPath petals;
     petals.setFillRule(Qt::WindingFill);
@@ -240,6 +240,10 @@ void rose(QPainter &p, QPointF c, qreal r, const QColor &colour)
     }
     petals = petals.simplified();
     outlined(p, petals, ball(c, r * 1.2, colour));
+    if (heart.isValid()) {
+        outlined(p, ellipse(c, r * 0.32, r * 0.32), ball(c, r * 0.45, heart), 1.8);
+        return;
+    }
     outlined(p, ellipse(c, r * 0.45, r * 0.45), ball(c, r * 0.6, colour.darker(112)));
     p.setPen(QPen(colour.darker(160), 1.4));
     p.setBrush(Qt::NoBrush);

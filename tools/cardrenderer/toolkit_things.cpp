@@ -142,6 +142,27 @@ void pillar(QPainter &p, qreal x, qreal w, qreal top, qreal bottom, const QColor
         hgrad(x - 12, x + w + 12, light, shade));
 }
 
+void templePillar(QPainter &p, qreal x0, qreal x1, const QColor &colour, const QString &letter,
+    const QColor &letterColour)
+{
+    const qreal w = x1 - x0;
+    QPainterPath shaft;
+    shaft.addRect(QRectF(x0, 60, w, 620));
+    outlined(p, shaft, sideLit(shaft.boundingRect(), colour, 1.5));
+    const QPainterPath cap = poly(
+        { QPointF(x0 - 12, 60), QPointF(x1 + 12, 60), QPointF(x1 + 4, 96), QPointF(x0 - 4, 96) });
+    outlined(p, cap, sideLit(cap.boundingRect(), colour, 1.5));
+    const QPainterPath lotus = smooth({ QPointF(x0 - 14, 60), QPointF(x0 + w * 0.2, 20),
+        QPointF(x0 + w * 0.5, 40), QPointF(x1 - w * 0.2, 20), QPointF(x1 + 14, 60) });
+    outlined(p, lotus, sideLit(lotus.boundingRect(), colour, 1.5));
+    const QPainterPath base = poly({ QPointF(x0 - 14, 680), QPointF(x1 + 14, 680),
+        QPointF(x1 + 18, 730), QPointF(x0 - 18, 730) });
+    outlined(p, base, sideLit(base.boundingRect(), colour, 1.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(letterColour);
+    p.drawPath(textPath(letter, 54, QPointF((x0 + x1) / 2, 150)));
+}
+
 void tower(
     QPainter &p, qreal x, qreal w, qreal top, qreal base, const QColor &light, const QColor &shade)
 {
