@@ -17,10 +17,10 @@ namespace {
 void cornerBeast(QPainter &p, QPointF c, int kind)
 {
     // kind: 0 angel, 1 eagle, 2 bull, 3 lion. Each winged, on a cloud.
-    cloud(p, c + QPointF(0, 38), 150, kWhite);
+    cloud(p, c + QPointF(0, 38), 130, kWhite);
     const QColor wingCol = kind == 0 ? QColor(0xE8, 0xD8, 0xF4) : QColor(0xF2, 0xE4, 0xC0);
-    wing(p, c + QPointF(-10, 10), 62, 42, -1, wingCol);
-    wing(p, c + QPointF(10, 10), 62, 42, 1, wingCol);
+    wing(p, c + QPointF(-10, 10), 50, 36, -1, wingCol);
+    wing(p, c + QPointF(10, 10), 50, 36, 1, wingCol);
     switch (kind) {
     case 0:
         hairBack(p, c, 20, kHairGold, 1.3);
@@ -322,8 +322,9 @@ void scenes::wheelOfFortune(QPainter &p)
     outlined(p, nemes, Qt::NoBrush);
     face(p, sh + QPointF(0, 2), 17, {});
 
-    cornerBeast(p, QPointF(66, 66), 0);
-    cornerBeast(p, QPointF(434, 66), 1);
-    cornerBeast(p, QPointF(66, 640), 2);
-    cornerBeast(p, QPointF(434, 640), 3);
+    // Each creature, wings and cloud included, keeps clear of the window's edges.
+    cornerBeast(p, QPointF(88, 84), 0);
+    cornerBeast(p, QPointF(412, 84), 1);
+    cornerBeast(p, QPointF(88, 626), 2);
+    cornerBeast(p, QPointF(412, 626), 3);
 }

@@ -119,7 +119,7 @@ void wreath(QPainter &p, const QPointF &c, qreal rx, qreal ry)
 
 void cornerCloud(QPainter &p, const QPointF &c)
 {
-    cloud(p, c + QPointF(0, 34), 150, QColor(0xFF, 0xFF, 0xFF), QColor(0xC8, 0xD4, 0xE6));
+    cloud(p, c + QPointF(0, 34), 130, QColor(0xFF, 0xFF, 0xFF), QColor(0xC8, 0xD4, 0xE6));
 }
 
 void angelHead(QPainter &p, const QPointF &c)
@@ -640,12 +640,13 @@ void scenes::theWorld(QPainter &p)
     hairCap(p, head, hr, kHairDark);
 
     // the four living creatures in the corners
-    cornerCloud(p, { 70, 70 });
-    cornerCloud(p, { 430, 70 });
-    cornerCloud(p, { 70, 640 });
-    cornerCloud(p, { 430, 640 });
-    angelHead(p, { 70, 76 });
-    eagleHead(p, { 436, 72 });
-    bullHead(p, { 70, 640 });
-    worldLion(p, { 430, 638 });
+    // each on its cloud, clear of the window's edges
+    cornerCloud(p, { 86, 80 });
+    cornerCloud(p, { 414, 80 });
+    cornerCloud(p, { 86, 628 });
+    cornerCloud(p, { 414, 628 });
+    angelHead(p, { 86, 86 });
+    eagleHead(p, { 420, 82 });
+    bullHead(p, { 86, 628 });
+    worldLion(p, { 414, 626 });
 }
