@@ -167,7 +167,8 @@ void arm(QPainter &p, const Figure &f, int side, QPointF elbow, QPointF handAt);
 void standingFigure(QPainter &p, const Figure &f, qreal groundY);
 // A figure seated facing us on a seat at seatY, knees forward, feet at groundY.
 void seatedFigure(QPainter &p, const Figure &f, qreal seatY, qreal groundY);
-// The head alone, in order: back hair, neck, face, beard, hair.
+// The head alone, in order: neck, face, beard if any, hair (long hair goes behind the body
+// first, with hairBack).
 void head(QPainter &p, const Figure &f);
 // A figure kneeling seen from behind, head at hc: a robe strewn with roses or lilies.
 void kneelingFromBehind(QPainter &p, QPointF hc, qreal r, const QColor &robe, bool roses);
