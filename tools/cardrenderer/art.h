@@ -57,9 +57,6 @@ QLinearGradient goldAcross(qreal x0, qreal x1);
 // Gold lit from above, down the vertical span [y0, y1].
 QLinearGradient goldDown(qreal y0, qreal y1);
 
-// The path of a star with the given number of points, first point straight up.
-QPainterPath starPath(const QPointF &centre, qreal outer, qreal inner, int points);
-
 // Suit emblems, drawn centred on centre and height tall, always upright.
 qreal emblemAspect(Suit suit); // width divided by height
 void drawEmblem(QPainter &painter, Suit suit, const QPointF &centre, qreal height);

@@ -1,6 +1,6 @@
 #include "card.h"
 
-#include "scenes.h"
+#include "scenetable.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -222,10 +222,11 @@ void drawWindow(QPainter &p, const CardFace &face)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::NoBrush);
     p.fillRect(QRectF(0, 0, art::sceneWidth, art::sceneHeight), art::colour::ivory);
-    if (face.major)
-        scenes::drawMajor(face.number, p);
-    else
-        art::drawMinor(p, face.suit, face.rank);
+    if (const scenes::Scene scene = scenes::sceneFor(face)) {
+        p.save();
+        scene(p);
+        p.restore();
+    }
     p.restore();
 
     p.setBrush(Qt::NoBrush);

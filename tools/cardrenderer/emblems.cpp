@@ -1,4 +1,5 @@
 #include "art.h"
+#include "toolkit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -293,7 +294,7 @@ void drawPentacle(QPainter &p)
     }
 
     // The star: filled, then its interlaced lines on top.
-    const QPainterPath star = starPath(QPointF(0, 1.5), 36, 14, 5);
+    const QPainterPath star = toolkit::star(QPointF(0, 1.5), 36, 14, 5);
     QLinearGradient starFill(0, -36, 0, 36);
     starFill.setColorAt(0, QColor(0xFF, 0xF4, 0xCC));
     starFill.setColorAt(1, QColor(0xF0, 0xCC, 0x6A));
@@ -335,22 +336,6 @@ QLinearGradient goldDown(qreal y0, qreal y1)
     g.setColorAt(0.45, QColor(0xDB, 0xB2, 0x50));
     g.setColorAt(1, QColor(0x8A, 0x61, 0x16));
     return g;
-}
-
-QPainterPath starPath(const QPointF &centre, qreal outer, qreal inner, int points)
-{
-    QPainterPath path;
-    for (int i = 0; i < 2 * points; ++i) {
-        const qreal r = (i % 2) ? inner : outer;
-        const qreal a = pi * i / points;
-        const QPointF pt = centre + QPointF(r * std::sin(a), -r * std::cos(a));
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
 }
 
 qreal emblemAspect(Suit suit)

@@ -1,6 +1,7 @@
 #include "icon.h"
 
 #include "art.h"
+#include "toolkit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,7 +27,7 @@ void drawBack(QPainter &p, const QRectF &r)
     p.drawRoundedRect(r.adjusted(26, 26, -26, -26), 12, 12);
     p.setPen(Qt::NoPen);
     p.setBrush(art::colour::gold);
-    p.drawPath(art::starPath(r.center(), 62, 24, 8));
+    p.drawPath(toolkit::star(r.center(), 62, 24, 8));
 }
 
 // Crescent: a disc with a second, offset disc taken away.
@@ -49,7 +50,7 @@ void drawSimpleFace(QPainter &p, const QRectF &r)
     p.setBrush(QColor(0x1A, 0x1E, 0x48));
     p.drawRoundedRect(window, 20, 20);
     p.setBrush(QColor(0xF6, 0xC8, 0x4A));
-    p.drawPath(art::starPath(window.center(), window.width() * 0.5, window.width() * 0.2, 8));
+    p.drawPath(toolkit::star(window.center(), window.width() * 0.5, window.width() * 0.2, 8));
 }
 
 void drawFace(QPainter &p, const QRectF &r)
@@ -86,13 +87,13 @@ void drawFace(QPainter &p, const QRectF &r)
     gold.setColorAt(1, QColor(0xB8, 0x88, 0x28));
     p.setBrush(gold);
     p.setPen(QPen(QColor(0x6A, 0x4A, 0x10), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(art::starPath(c, 120, 46, 8));
+    p.drawPath(toolkit::star(c, 120, 46, 8));
     p.drawPath(crescent(QPointF(window.center().x(), window.top() + 80), 46));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFF, 0xF6, 0xD8));
     for (const QPointF &s :
         { QPointF(-90, 150), QPointF(95, 140), QPointF(-100, -120), QPointF(100, -110) })
-        p.drawPath(art::starPath(c + s, 13, 5, 4));
+        p.drawPath(toolkit::star(c + s, 13, 5, 4));
 }
 
 } // namespace

@@ -24,14 +24,21 @@ inline const QColor kDayTop(0xF2, 0xD9, 0x8A);
 inline const QColor kDayLow(0xF8, 0xEF, 0xC8);
 inline const QColor kBlueTop(0x9C, 0xC3, 0xE6);
 inline const QColor kBlueLow(0xE3, 0xF0, 0xFA);
+inline const QColor kRedShade(0x86, 0x20, 0x1C);
+inline const QColor kBlueShade(0x1F, 0x3E, 0x6E);
+inline const QColor kGreenShade(0x2A, 0x5E, 0x33);
+inline const QColor kStone(0x9B, 0x97, 0x92);
+inline const QColor kStoneShade(0x6C, 0x6A, 0x78);
+inline const QColor kSteel(0x9A, 0xA4, 0xB4);
+inline const QColor kWood(0x8A, 0x5A, 0x34);
 
 // Blend of two colours, t from 0 (a) to 1 (b).
 inline QColor mix(const QColor &a, const QColor &b, qreal t)
 {
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+        float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t),
+        float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 inline QColor alpha(QColor c, qreal a)

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "scenepalette.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QPen>
+#include <QPointF>
+#include <QRadialGradient>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+
+// The drawing words every scene is written in. A scene draws in the box (0, 0)–(500, 720), sky
+// first, then distance, ground and figures front to back. Points are scene units; angles are
+// degrees, clockwise on screen. Every outline is the deck's ink at kLine unless a width is given.
+// Helpers that draw leave the painter's pen and brush changed but its transform and clip as
+// they found them.
+namespace toolkit {
+
+using namespace scenes::palette;
+
+inline constexpr qreal kPi = 3.14159265358979323846;
+inline constexpr qreal kW = 500; // scene width
+inline constexpr qreal kH = 720; // scene height
+inline constexpr qreal kLine = 2.5; // the deck's outline width
+inline constexpr qreal kRim = 5; // how much wider a limb's ink rim is than the limb
+
+// ----------------------------------------------------------------- ink, fills and gradients
+// (toolkit.cpp)
+
+QPen ink(qreal width = kLine); // ink pen, round caps and joins
+QPen pen(const QColor &colour, qreal width); // a round-capped pen in any colour
+// Fills a path and outlines it in ink; filled() leaves it bare (landscape, light, shadow).
+void outlined(QPainter &p, const QPainterPath &path, const QBrush &brush, qreal width = kLine);
+void filled(QPainter &p, const QPainterPath &path, const QBrush &brush);
+
+QLinearGradient lin(QPointF a, QPointF b, const QColor &from, const QColor &to); // a to b
+QLinearGradient vgrad(qreal y0, qreal y1, const QColor &top, const QColor &bottom);
+QLinearGradient hgrad(qreal x0, qreal x1, const QColor &left, const QColor &right);
+// A rounded body lit from the left: dark rim, bright band, base, deep shade on the right.
+// strength 1 is cloth; 1.5 to 2 for stone and metal.
+QLinearGradient sideLit(const QRectF &r, const QColor &base, qreal strength = 1.0);
+// A body lit from the upper left: light core fading to shade at the rim.
+QRadialGradient roundLit(const QRectF &r, const QColor &light, const QColor &shade);
+QRadialGradient ball(QPointF c, qreal r, const QColor &base); // a sphere of base colour
+void glow(QPainter &p, QPointF c, qreal r, const QColor &colour); // soft light, fades out
+// Brighter-cored light: core at strength, half at 0.6 r, nothing at r.
+void halo(QPainter &p, QPointF c, qreal r, const QColor &core, qreal strength = 0.9);
+
+// ----------------------------------------------------------------- paths and strokes
+
+QPainterPath ellipse(QPointF c, qreal rx, qreal ry);
+QPainterPath poly(const QVector<QPointF> &pts, bool closed = true); // straight segments
+// Smooth curve through every point (Catmull-Rom as cubics): organic outlines from few anchors.
+QPainterPath smooth(const QVector<QPointF> &pts, bool closed = true);
+QPainterPath curve(const QVector<QPointF> &pts); // smooth(pts, false)
+QPainterPath seg(QPointF a, QPointF b); // a straight line
+QPainterPath bend(QPointF a, QPointF mid, QPointF b); // a quadratic through mid
+// A star; rotation 0 puts the first point straight up, positive turns it clockwise.
+QPainterPath star(QPointF c, qreal outer, qreal inner, int points, qreal rotation = 0);
+QPainterPath textPath(const QString &text, qreal size, QPointF centre); // bold serif, centred
+QPainterPath lemniscate(QPointF c, qreal halfWidth); // the figure of eight lying down
+
+// A limb, branch or rope: a thick stroke in brush with an ink rim `rim` wider. Under a
+// scaled painter pass rim = kRim / scale to keep the deck's line weight.
+void limb(
+    QPainter &p, const QPainterPath &path, qreal width, const QBrush &brush, qreal rim = kRim);
+void limb(QPainter &p, const QVector<QPointF> &pts, qreal width, const QBrush &brush,
+    qreal rim = kRim); // along curve(pts)
+// A limb with a shade along its lower right and a highlight along its upper left: arms, legs,
+// staffs, sleeves. Without outline it has no ink rim (trunks in the distance).
+void tube(
+    QPainter &p, const QPainterPath &path, qreal width, const QColor &base, bool outline = true);
+// Fold lines on a garment, each a gentle curve from from[i] to to[i], clipped to the garment.
+void folds(QPainter &p, const QPainterPath &garment, const QVector<QPointF> &from,
+    const QVector<QPointF> &to, const QColor &colour, qreal width = 2.0);
+
+// ----------------------------------------------------------------- sky, land and water
+// (toolkit_land.cpp)
+
+void sky(QPainter &p, const QColor &top, const QColor &low, qreal horizon = kH * 0.7);
+// A sun with alternating long and short rays and a halo.
+void sunDisc(QPainter &p, QPointF c, qreal r, const QColor &body, const QColor &rays, int nRays);
+void stars(QPainter &p, int count, qreal maxY, unsigned seed); // night sky, same every run
+// A four-puff cloud w wide, light on top and shade below (default: light mixed with blue-grey).
+void cloud(QPainter &p, QPointF c, qreal w, const QColor &light = kWhite,
+    const QColor &shade = QColor(), bool outline = false);
+// Hills or mountains across the scene: a crest from a sum of sines around baseY, amp high,
+// freq waves across, filled to the bottom. sharp 0 rolls, towards 1 peaks.
+QPainterPath ridge(qreal baseY, qreal amp, qreal freq, qreal phase, qreal sharp = 0);
+// A crest smoothly through the given tops, closed down to baseY.
+QPainterPath ridgeThrough(const QVector<QPointF> &tops, qreal baseY);
+void land(QPainter &p, const QPainterPath &path, const QColor &top, const QColor &low);
+void ground(QPainter &p, qreal y, const QColor &near, const QColor &far); // flat land from y
+void snowCaps(QPainter &p, const QPainterPath &mountains, qreal below, const QColor &colour);
+// Sharp peaks with a lit face and a shadow face each, optionally snow-capped.
+void mountains(QPainter &p, const QVector<QPointF> &peaks, qreal baseY, const QColor &light,
+    const QColor &shade, bool snow = false);
+// A body of water filling shape, deep at the bottom, with light ripple strokes.
+void water(QPainter &p, const QPainterPath &shape, const QColor &top, const QColor &deep,
+    int ripples = 4, bool outline = true);
+// A stream winding from its far end (narrow, at `from`) to the near end (wide, at `to`).
+void stream(QPainter &p, QPointF from, QPointF to, qreal nearWidth, const QColor &colour);
+
+// ----------------------------------------------------------------- plants
+
+void leaf(QPainter &p, QPointF base, qreal len, qreal angle, const QColor &colour = kGreen);
+// Five petals round a spiral heart, or round a plain heart of the given colour.
+void rose(QPainter &p, QPointF c, qreal r, const QColor &colour, const QColor &heart = QColor());
+void lily(QPainter &p, QPointF base, qreal h, qreal lean = 0); // white, on a stem
+void iris(QPainter &p, QPointF base, qreal h); // yellow, on a stem
+void sunflower(QPainter &p, QPointF c, qreal r);
+void wheat(QPainter &p, QPointF base, qreal h, qreal lean);
+// A tree base at the foot of its trunk; pointed for a cypress, round for a leafy tree.
+void tree(QPainter &p, QPointF base, qreal h, const QColor &colour, bool pointed);
+void flame(QPainter &p, QPointF base, qreal w, qreal h, qreal tilt = 0);
+void yod(QPainter &p, QPointF c, qreal size, const QColor &colour, qreal angle = 0); // a drop
+void lightning(QPainter &p, const QVector<QPointF> &pts);
+
+// ----------------------------------------------------------------- people
+// (toolkit_figures.cpp)
+
+struct FaceStyle
+{
+    qreal look = 0; // -1 looks left, +1 looks right
+    bool closedEyes = false;
+    bool smile = false;
+    qreal tilt = 0; // degrees
+};
+
+// Head of radius r centred on c (the face is 0.82 r wide, 2 r tall). Draw in this order:
+// hairBack, the body, neck, face, beard, hairCap, then any crown or hat.
+void hairBack(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal length = 2.2);
+void neck(QPainter &p, QPointF c, qreal r);
+void face(QPainter &p, QPointF c, qreal r, const FaceStyle &style = {});
+void beard(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal length = 1.9);
+void hairCap(QPainter &p, QPointF c, qreal r, const QColor &colour); // short hair, fringe
+void hand(QPainter &p, QPointF c, qreal r = 9, const QColor &colour = kSkin); // or a glove
+
+// Everything a standing or seated figure needs to be told apart.
+struct Figure
+{
+    QPointF head { 250, 200 }; // centre of the head
+    qreal r = 30; // head radius; the body scales with it (a standing figure is about 11 r tall)
+    QColor robe = kRed;
+    QColor under = kWhite; // the robe's front panel; invalid for none
+    QColor sleeve = QColor(); // invalid: the robe's colour
+    QColor hair = kHairDark;
+    qreal hairLength = 0; // 0 short, else long hair down to this many r
+    QColor beard = QColor(); // invalid: no beard
+    FaceStyle face;
+    QColor legs = QColor(); // hose below a short tunic; invalid: the robe reaches the feet
+};
+
+// The robe's outline: shoulders below the head, widening to the hem at hemY.
+QPainterPath robePath(const Figure &f, qreal hemY, qreal hemHalfWidth);
+// The arm of a figure: from the shoulder (side -1 left, +1 right) bending at elbow to the
+// hand, sleeve in the figure's colour, hand drawn.
+void arm(QPainter &p, const Figure &f, int side, QPointF elbow, QPointF handAt);
+// The whole standing figure with its feet on groundY; arms are drawn by the caller with arm()
+// afterwards (or before, for an arm behind the body).
+void standingFigure(QPainter &p, const Figure &f, qreal groundY);
+// A figure seated facing us on a seat at seatY, knees forward, feet at groundY.
+void seatedFigure(QPainter &p, const Figure &f, qreal seatY, qreal groundY);
+// The head alone, in order: neck, face, beard if any, hair (long hair goes behind the body
+// first, with hairBack).
+void head(QPainter &p, const Figure &f);
+// A figure kneeling seen from behind, head at hc: a robe strewn with roses or lilies.
+void kneelingFromBehind(QPainter &p, QPointF hc, qreal r, const QColor &robe, bool roses);
+// A feathered wing from a shoulder; dir -1 spreads left, +1 right.
+void wing(QPainter &p, QPointF root, qreal span, qreal lift, int dir, const QColor &colour);
+// A hand reaching out of a cloud, the arm coming from side -1 (left) or +1 (right). Closed, it
+// grips an upright staff or hilt through `at`; open, it holds a cup or coin resting on `at`.
+// At scale 1 the fist is about 60 across and the cloud 170 wide.
+void handFromCloud(QPainter &p, QPointF at, int side, bool open = false, qreal scale = 1.0);
+
+// ----------------------------------------------------------------- beasts
+// (toolkit_beasts.cpp). A beast drawn at `scale` keeps the deck's line weight.
+
+// A walking horse facing right (or left), body centre at `at`; at scale 1 about 330 long, ears
+// 208 above and hooves 162 below the centre.
+void horse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade, const QColor &mane);
+QPointF saddle(QPointF at, qreal scale, bool facingLeft); // where a rider sits on that horse
+// A rider astride at `seat` facing the horse's way: legs, robe, arms forward to the reins,
+// head of radius f.r (f.head is ignored). Draw after the horse.
+void rider(QPainter &p, const Figure &f, QPointF seat, bool facingLeft);
+// A sitting dog or wolf howling up and away from us, paws at `paws`; at scale 1 about 220 tall.
+void canine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade, bool wolf);
+// A lion's head facing us, s is about its radius; gape 0 shut to 1 open.
+void lionHead(QPainter &p, QPointF c, qreal s, const QColor &fur, const QColor &mane, qreal gape);
+void serpent(
+    QPainter &p, const QVector<QPointF> &spine, qreal w, const QColor &colour, bool headDown);
+void skull(QPainter &p, QPointF c, qreal r);
+
+// ----------------------------------------------------------------- things
+// (toolkit_things.cpp)
+
+// Suit props as the figures hold them, in the majors' line weight.
+void cup(QPainter &p, QPointF base, qreal h); // gold chalice standing on base
+void sword(QPainter &p, QPointF hilt, QPointF tip, qreal w); // w is the blade's width
+void wand(QPainter &p, QPointF a, QPointF b, qreal w, bool sprouts = true); // living staff
+void pentacle(QPainter &p, QPointF c, qreal r); // gold disc with an inked star
+
+enum class CrownStyle { Circlet, Pearled };
+// Circlet: a band on c with `points` peaks and a red jewel. Pearled: a band standing on c with
+// peaks tipped by pearls.
+void crown(QPainter &p, QPointF c, qreal w, qreal h, int points = 5,
+    CrownStyle style = CrownStyle::Circlet);
+// A fluted column from top to bottom between x and x + w, with capital and base.
+void pillar(QPainter &p, qreal x, qreal w, qreal top, qreal bottom, const QColor &light,
+    const QColor &shade);
+// A temple pillar the scene's full height between x0 and x1, lotus capital at the top, with a
+// letter on it if one is given.
+void templePillar(QPainter &p, qreal x0, qreal x1, const QColor &colour, const QString &letter = {},
+    const QColor &letterColour = kInk);
+// A square tower with battlements and one window.
+void tower(
+    QPainter &p, qreal x, qreal w, qreal top, qreal base, const QColor &light, const QColor &shade);
+// A stone throne: back in `back`, arms beside it down to the floor at back.bottom() + armDrop.
+void throne(QPainter &p, const QRectF &back, const QColor &stone, qreal armDrop = 50);
+void infinity(QPainter &p, QPointF c, qreal halfWidth); // golden lemniscate with its glow
+void key(QPainter &p, QPointF bow, QPointF tipEnd, const QColor &colour);
+void ankh(QPainter &p, QPointF top, qreal h);
+void lantern(QPainter &p, QPointF top, qreal s); // hanging lantern with a six-pointed star
+void chain(QPainter &p, QPointF a, QPointF b, qreal sag);
+
+} // namespace toolkit

@@ -1,0 +1,389 @@
+#include "toolkit.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+// Sky, land, water and plants.
+
+namespace toolkit {
+
+void sky(QPainter &p, const QColor &top, const QColor &low, qreal horizon)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(lin(QPointF(0, 0), QPointF(0, horizon), top, low));
+    p.drawRect(QRectF(0, 0, kW, kH));
+}
+
+void sunDisc(QPainter &p, QPointF c, qreal r, const QColor &body, const QColor &rays, int nRays)
+{
+    glow(p, c, r * 2.1, alpha(body, 0.55));
+    p.setPen(Qt::NoPen);
+    QPainterPath rayPath;
+    for (int i = 0; i < nRays; ++i) {
+        const qreal a = i * 2 * kPi / nRays;
+        const qreal a1 = a - kPi / nRays * 0.35, a2 = a + kPi / nRays * 0.35;
+        const qreal len = (i % 2 == 0) ? r * 1.6 : r * 1.35;
+        rayPath.moveTo(c + QPointF(std::cos(a1), std::sin(a1)) * r * 0.9);
+        rayPath.lineTo(c + QPointF(std::cos(a), std::sin(a)) * len);
+        rayPath.lineTo(c + QPointF(std::cos(a2), std::sin(a2)) * r * 0.9);
+        rayPath.closeSubpath();
+    }
+    p.setBrush(rays);
+    p.drawPath(rayPath);
+    QRadialGradient g(c, r, c - QPointF(r * 0.3, r * 0.3));
+    g.setColorAt(0, body.lighter(110));
+    g.setColorAt(1, body.darker(108));
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+}
+
+void stars(QPainter &p, int count, qreal maxY, unsigned seed)
+{
+    // A small fixed generator so the sky is the same on every run.
+    unsigned s = seed;
+    auto rnd = [&s]() {
+        s = s * 1664525u + 1013904223u;
+        return (s >> 8) / qreal(1 << 24);
+    };
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(rnd() * kW, rnd() * maxY);
+        const qreal r = 0.8 + rnd() * 2.0;
+        p.setBrush(alpha(QColor(255, 250, 225), 0.5 + rnd() * 0.5));
+        if (r > 2.4)
+            p.drawPath(star(c, r * 2.2, r * 0.6, 4, 90));
+        else
+            p.drawEllipse(c, r, r);
+    }
+}
+
+void cloud(QPainter &p, QPointF c, qreal w, const QColor &light, const QColor &shade, bool outline)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    const qreal h = w * 0.32;
+    path.addEllipse(QPointF(c.x() - w * 0.28, c.y()), w * 0.24, h * 0.7);
+    path.addEllipse(QPointF(c.x(), c.y() - h * 0.35), w * 0.26, h * 0.95);
+    path.addEllipse(QPointF(c.x() + w * 0.27, c.y() + h * 0.02), w * 0.23, h * 0.68);
+    path.addEllipse(QPointF(c.x() + w * 0.05, c.y() + h * 0.25), w * 0.38, h * 0.5);
+    path = path.simplified();
+    const QRectF b = path.boundingRect();
+    QLinearGradient g(b.topLeft(), b.bottomLeft());
+    g.setColorAt(0, light.lighter(104));
+    g.setColorAt(0.6, light);
+    g.setColorAt(1, shade.isValid() ? shade : mix(light, QColor(0x9C, 0xA8, 0xC8), 0.45));
+    if (outline) {
+        p.setPen(QPen(mix(kInk, light, 0.45), 2.0));
+        p.setBrush(g);
+        p.drawPath(path);
+    } else {
+        filled(p, path, g);
+    }
+}
+
+QPainterPath ridge(qreal baseY, qreal amp, qreal freq, qreal phase, qreal sharp)
+{
+    QPainterPath path(QPointF(-10, kH + 10));
+    for (int x = -10; x <= int(kW) + 10; x += 5) {
+        const qreal t = x / kW * freq * 2 * kPi + phase;
+        qreal y = std::sin(t) * 0.6 + std::sin(t * 2.3 + 1.7) * 0.3 + std::sin(t * 5.1) * 0.1;
+        if (sharp > 0)
+            y = y * (1 - sharp) + sharp * (1 - 2 * std::abs(std::sin(t * 0.5 + 0.3)));
+        path.lineTo(x, baseY - amp * y);
+    }
+    path.lineTo(kW + 10, kH + 10);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath ridgeThrough(const QVector<QPointF> &tops, qreal baseY)
+{
+    QPainterPath path = curve(tops);
+    path.lineTo(tops.back().x(), baseY);
+    path.lineTo(tops.front().x(), baseY);
+    path.closeSubpath();
+    return path;
+}
+
+void land(QPainter &p, const QPainterPath &path, const QColor &top, const QColor &low)
+{
+    const QRectF b = path.boundingRect();
+    filled(p, path, lin(b.topLeft(), b.bottomLeft(), top, low));
+}
+
+void ground(QPainter &p, qreal y, const QColor &near, const QColor &far)
+{
+    filled(p, poly({ { 0, y }, { kW, y }, { kW, kH }, { 0, kH } }), vgrad(y, kH, far, near));
+}
+
+void snowCaps(QPainter &p, const QPainterPath &mountains, qreal below, const QColor &colour)
+{
+    p.save();
+    p.setClipPath(mountains, Qt::IntersectClip);
+    const QPainterPath cap = mountains.translated(0, 16);
+    QPainterPath cut;
+    cut.addRect(QRectF(-20, below, kW + 40, kH));
+    filled(p, mountains.subtracted(cap).subtracted(cut), colour);
+    p.restore();
+}
+
+void mountains(QPainter &p, const QVector<QPointF> &peaks, qreal baseY, const QColor &light,
+    const QColor &shade, bool snow)
+{
+    QVector<QPointF> pts;
+    pts.append(QPointF(peaks.front().x() - 120, baseY));
+    pts.append(peaks);
+    pts.append(QPointF(peaks.back().x() + 120, baseY));
+    // A valley between each pair of peaks.
+    QVector<QPointF> outline { pts.front() };
+    for (int i = 1; i + 1 < pts.size(); ++i) {
+        outline.append(pts[i]);
+        if (i + 2 < pts.size()) {
+            const QPointF a = pts[i], b = pts[i + 1];
+            outline.append(QPointF((a.x() + b.x()) / 2,
+                std::max(a.y(), b.y()) + (baseY - std::max(a.y(), b.y())) * 0.45));
+        }
+    }
+    outline.append(pts.back());
+    filled(p, poly(outline), light);
+    // The shadow face runs from each peak down to the next valley.
+    for (int i = 1; i + 1 < outline.size(); ++i) {
+        const QPointF pk = outline[i];
+        if (!peaks.contains(pk))
+            continue;
+        const QPointF next = outline[i + 1];
+        filled(p,
+            poly({ pk, next, { next.x() - (next.x() - pk.x()) * 0.35, baseY },
+                { pk.x() + 4, baseY } }),
+            shade);
+        if (snow) {
+            const qreal h = (baseY - pk.y()) * 0.22;
+            filled(p,
+                poly({ pk, { pk.x() + h * 0.55, pk.y() + h },
+                    { pk.x() + h * 0.1, pk.y() + h * 0.8 }, { pk.x() - h * 0.2, pk.y() + h * 1.05 },
+                    { pk.x() - h * 0.6, pk.y() + h } }),
+                QColor(0xF4, 0xF6, 0xFA));
+        }
+    }
+}
+
+void water(QPainter &p, const QPainterPath &shape, const QColor &top, const QColor &deep,
+    int ripples, bool outline)
+{
+    const QRectF b = shape.boundingRect();
+    if (outline)
+        outlined(p, shape, vgrad(b.top(), b.bottom(), top, deep), 2.0);
+    else
+        filled(p, shape, vgrad(b.top(), b.bottom(), top, deep));
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    p.setPen(QPen(alpha(Qt::white, 0.6), 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < ripples; ++i) {
+        // Ripples spread down the water, wider and further apart nearer us.
+        const qreal t = (i + 0.5) / ripples;
+        const qreal y = b.top() + b.height() * (0.15 + 0.75 * t);
+        const qreal x
+            = b.left() + b.width() * (0.12 + 0.61803 * i - std::floor(0.61803 * i) * 0.76);
+        const qreal len = b.width() * (0.08 + 0.08 * t);
+        p.drawLine(QPointF(x, y), QPointF(x + len, y));
+    }
+    p.restore();
+}
+
+void stream(QPainter &p, QPointF from, QPointF to, qreal nearWidth, const QColor &colour)
+{
+    // Two banks along an S-shaped centre line, narrow far away and wide near us.
+    const QPointF d = to - from;
+    auto centre = [&](qreal t) {
+        return from + d * t + QPointF(std::sin(t * 2 * kPi) * d.y() * 0.12, 0);
+    };
+    QVector<QPointF> left, right;
+    for (int i = 0; i <= 8; ++i) {
+        const qreal t = i / 8.0;
+        const qreal half = nearWidth * (0.08 + 0.42 * t);
+        left.append(centre(t) - QPointF(half, 0));
+        right.prepend(centre(t) + QPointF(half, 0));
+    }
+    QPainterPath path = curve(left);
+    path.connectPath(curve(right));
+    path.closeSubpath();
+    water(p, path, colour.lighter(125), colour, 4);
+}
+
+// ----------------------------------------------------------------- plants
+
+void leaf(QPainter &p, QPointF base, qreal len, qreal angle, const QColor &colour)
+{
+    p.save();
+    p.translate(base);
+    p.rotate(angle);
+    QPainterPath l(QPointF(0, 0));
+    l.quadTo(QPointF(len * 0.5, -len * 0.38), QPointF(len, 0));
+    l.quadTo(QPointF(len * 0.5, len * 0.38), QPointF(0, 0));
+    outlined(p, l,
+        lin(QPointF(0, -len * 0.3), QPointF(0, len * 0.3), colour.lighter(125),
+            colour.darker(115)));
+    p.setPen(QPen(colour.darker(150), 1.2));
+    p.drawLine(QPointF(len * 0.1, 0), QPointF(len * 0.85, 0));
+    p.restore();
+}
+
+void rose(QPainter &p, QPointF c, qreal r, const QColor &colour, const QColor &heart)
+{
+    QPainterPath petals;
+    petals.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = i * 2 * kPi / 5 - kPi / 2;
+        petals.addEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.55, r * 0.52, r * 0.52);
+    }
+    petals = petals.simplified();
+    outlined(p, petals, ball(c, r * 1.2, colour));
+    if (heart.isValid()) {
+        outlined(p, ellipse(c, r * 0.32, r * 0.32), ball(c, r * 0.45, heart), 1.8);
+        return;
+    }
+    outlined(p, ellipse(c, r * 0.45, r * 0.45), ball(c, r * 0.6, colour.darker(112)));
+    p.setPen(QPen(colour.darker(160), 1.4));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath spiral(c + QPointF(r * 0.25, 0));
+    spiral.arcTo(QRectF(c.x() - r * 0.25, c.y() - r * 0.25, r * 0.5, r * 0.5), 0, 270);
+    p.drawPath(spiral);
+}
+
+void lily(QPainter &p, QPointF base, qreal h, qreal lean)
+{
+    const QPointF top(base.x() + lean, base.y() - h);
+    tube(p, bend(base, QPointF(base.x() + lean * 0.3, base.y() - h * 0.5), top), 3, kGreen);
+    leaf(p, QPointF(base.x() + lean * 0.2, base.y() - h * 0.3), h * 0.35, -40);
+    leaf(p, QPointF(base.x() + lean * 0.3, base.y() - h * 0.45), h * 0.3, -145);
+    // Three outward petals, a trumpet of white.
+    for (int i = -1; i <= 1; ++i) {
+        p.save();
+        p.translate(top);
+        p.rotate(i * 38 - 90);
+        QPainterPath pet(QPointF(0, 0));
+        pet.cubicTo(
+            QPointF(h * 0.1, -h * 0.12), QPointF(h * 0.28, -h * 0.08), QPointF(h * 0.34, h * 0.02));
+        pet.cubicTo(QPointF(h * 0.24, h * 0.08), QPointF(h * 0.1, h * 0.1), QPointF(0, 0));
+        outlined(p, pet, lin(QPointF(0, -h * 0.1), QPointF(0, h * 0.1), kWhite, kWhiteShade));
+        p.restore();
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGold);
+    p.drawEllipse(top + QPointF(0, -h * 0.06), 3, 3);
+}
+
+void iris(QPainter &p, QPointF base, qreal h)
+{
+    p.setPen(QPen(kGreenShade, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(base, base - QPointF(0, h));
+    leaf(p, base, h * 0.7, -100);
+    leaf(p, base, h * 0.6, -70);
+    const QPointF top = base - QPointF(0, h);
+    const QColor petal(0xE8, 0xC2, 0x2E);
+    for (int s : { -1, 1 })
+        outlined(p,
+            smooth({ top, top + QPointF(s * 14, -4), top + QPointF(s * 18, 10),
+                top + QPointF(s * 6, 8) }),
+            petal, 1.8);
+    outlined(p, smooth({ top + QPointF(-5, 2), top + QPointF(0, -22), top + QPointF(5, 2) }),
+        petal.lighter(115), 1.8);
+}
+
+void sunflower(QPainter &p, QPointF c, qreal r)
+{
+    for (int i = 0; i < 14; ++i) {
+        p.save();
+        p.translate(c);
+        p.rotate(i * 360.0 / 14);
+        outlined(p,
+            smooth({ { 0, -r * 0.4 }, { r * 0.22, -r * 0.8 }, { 0, -r * 1.05 },
+                { -r * 0.22, -r * 0.8 } }),
+            vgrad(-r, 0, QColor(0xF8, 0xD0, 0x3A), QColor(0xE0, 0x9A, 0x1E)), 1.6);
+        p.restore();
+    }
+    outlined(p, ellipse(c, r * 0.48, r * 0.48),
+        roundLit(QRectF(c.x() - r / 2, c.y() - r / 2, r, r), QColor(0x8A, 0x5A, 0x2A),
+            QColor(0x4A, 0x2A, 0x14)),
+        2.0);
+}
+
+void wheat(QPainter &p, QPointF base, qreal h, qreal lean)
+{
+    const QPointF top(base.x() + lean, base.y() - h);
+    p.setPen(QPen(QColor(0xB8, 0x8A, 0x2A), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bend(base, QPointF(base.x() + lean * 0.4, base.y() - h * 0.5), top));
+    p.setPen(QPen(QColor(0x9A, 0x6E, 0x1E), 1));
+    for (int i = 0; i < 5; ++i) {
+        const QPointF g = top + QPointF(lean * 0.02 * i, i * h * 0.06);
+        p.setBrush(i % 2 ? kGold : kGoldLight);
+        p.drawEllipse(g + QPointF(-3, 0), 2.6, 5);
+        p.drawEllipse(g + QPointF(3, 0), 2.6, 5);
+    }
+}
+
+void tree(QPainter &p, QPointF base, qreal h, const QColor &colour, bool pointed)
+{
+    tube(p, seg(base, base - QPointF(0, h * 0.35)), h * 0.06, kWood.darker(120), false);
+    QPainterPath crownPath;
+    if (pointed)
+        crownPath = smooth({ base - QPointF(0, h), base + QPointF(h * 0.16, -h * 0.5),
+            base + QPointF(h * 0.1, -h * 0.2), base + QPointF(-h * 0.1, -h * 0.2),
+            base + QPointF(-h * 0.16, -h * 0.5) });
+    else
+        crownPath = ellipse(base - QPointF(0, h * 0.62), h * 0.32, h * 0.38);
+    filled(p, crownPath, sideLit(crownPath.boundingRect(), colour, 1.6));
+}
+
+void flame(QPainter &p, QPointF base, qreal w, qreal h, qreal tilt)
+{
+    QPainterPath f;
+    f.moveTo(base.x() - w / 2, base.y());
+    f.cubicTo(base.x() - w * 0.7, base.y() - h * 0.4, base.x() - w * 0.1 + tilt * 0.5,
+        base.y() - h * 0.55, base.x() + tilt, base.y() - h);
+    f.cubicTo(base.x() + w * 0.25 + tilt * 0.5, base.y() - h * 0.55, base.x() + w * 0.75,
+        base.y() - h * 0.35, base.x() + w / 2, base.y());
+    f.quadTo(base.x(), base.y() + w * 0.35, base.x() - w / 2, base.y());
+    QLinearGradient g(0, base.y(), 0, base.y() - h);
+    g.setColorAt(0, QColor(0xE0, 0x4A, 0x1E));
+    g.setColorAt(0.5, QColor(0xF2, 0x8C, 0x28));
+    g.setColorAt(1, QColor(0xFF, 0xE0, 0x6A));
+    outlined(p, f, g, 2.0);
+}
+
+void yod(QPainter &p, QPointF c, qreal size, const QColor &colour, qreal angle)
+{
+    p.save();
+    p.translate(c);
+    p.rotate(angle);
+    QPainterPath d;
+    d.moveTo(0, -size * 1.3);
+    d.cubicTo(size * 0.2, -size * 0.5, size * 0.75, -size * 0.1, size * 0.6, size * 0.45);
+    d.cubicTo(size * 0.45, size * 0.85, -size * 0.45, size * 0.85, -size * 0.6, size * 0.45);
+    d.cubicTo(-size * 0.75, -size * 0.1, -size * 0.2, -size * 0.5, 0, -size * 1.3);
+    outlined(p, d,
+        roundLit(QRectF(-size, -size * 0.4, 2 * size, 1.6 * size), colour.lighter(125),
+            colour.darker(115)),
+        1.8);
+    p.restore();
+}
+
+void lightning(QPainter &p, const QVector<QPointF> &pts)
+{
+    const QPainterPath bolt = poly(pts, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(
+        alpha(QColor(0xFF, 0xF4, 0xB0), 0.35), 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(bolt);
+    p.setPen(ink(13));
+    p.drawPath(bolt);
+    p.setPen(QPen(QColor(0xFF, 0xE0, 0x50), 9, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    p.drawPath(bolt);
+    p.setPen(QPen(QColor(0xFF, 0xFF, 0xE8), 3, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    p.drawPath(bolt);
+}
+
+} // namespace toolkit
