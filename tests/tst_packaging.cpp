@@ -182,8 +182,8 @@ void TestPackaging::debDeclaresQtDependencies()
     const auto control = QString::fromUtf8(fields.output);
     QVERIFY2(control.contains(u"Package: nivola-tarot"_s), qPrintable(control));
     QVERIFY2(control.contains(u"Section: games"_s), qPrintable(control));
-    for (const auto &dependency :
-        { u"libqt6widgets6"_s, u"qt6-qpa-plugins"_s, u"qt6-image-formats-plugins"_s, u"libc6"_s }) {
+    for (const auto &dependency : { u"libqt6widgets6"_s, u"libqt6printsupport6"_s,
+             u"qt6-qpa-plugins"_s, u"qt6-image-formats-plugins"_s, u"libc6"_s }) {
         QVERIFY2(control.contains(dependency), qPrintable(dependency + u" missing: "_s + control));
     }
 }
