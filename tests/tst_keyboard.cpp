@@ -334,6 +334,13 @@ void TestKeyboard::focusMarkMovesNothing()
     const auto imageGeometry = card->image()->geometry();
     const auto unfocused = card->grab().toImage();
 
+    // Focus the keyboard did not bring, such as the first widget's when the window becomes
+    // active, shows no mark until a key is used on the cards.
+    card->setFocus(Qt::ActiveWindowFocusReason);
+    QVERIFY(card->hasFocus());
+    QCOMPARE(card->grab().toImage(), unfocused);
+
+    focusCard(0);
     focusCard(1);
     const auto focused = card->grab().toImage();
     QCOMPARE(card->geometry(), geometry);
@@ -344,6 +351,9 @@ void TestKeyboard::focusMarkMovesNothing()
 
     focusCard(0);
     QCOMPARE(card->grab().toImage(), unfocused);
+    view(0)->setFocus(Qt::ActiveWindowFocusReason);
+    press(Qt::Key_Right);
+    QCOMPARE(card->grab().toImage(), focused);
 }
 
 void TestKeyboard::escape_data()

@@ -120,6 +120,8 @@ void CardView::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    keyboardFocus = true;
+    update();
     event->accept();
 }
 
@@ -142,15 +144,32 @@ void CardView::focusSibling(int step)
         onTable.at(next)->setFocus(Qt::TabFocusReason);
 }
 
+namespace {
+
+// Focus that comes and goes with the window's activation or a popup is still where the user
+// left it.
+bool windowFocusChange(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
 void CardView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        keyboardFocus = true;
+    else if (!windowFocusChange(event->reason()))
+        keyboardFocus = false;
     update();
 }
 
 void CardView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    if (!windowFocusChange(event->reason()))
+        keyboardFocus = false;
     update();
 }
 
@@ -159,7 +178,7 @@ void CardView::focusOutEvent(QFocusEvent *event)
 void CardView::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() || !keyboardFocus)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -46,6 +46,9 @@ private:
     bool hasCard = false;
     bool reversed = false;
     bool dimmed = false;
+    // The focus mark shows only once the keyboard is used on the cards, not for the focus a
+    // window hands its first widget when it becomes active.
+    bool keyboardFocus = false;
     QLabel *imageLabel = nullptr;
     QLabel *captionLabel = nullptr;
 };
