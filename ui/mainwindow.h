@@ -86,7 +86,6 @@ private:
     void goBackInBook();
     void goForwardInBook();
     void showBookPlace(const BookPlace &place);
-    void leaveBookByKey();
     void copyFromPanel();
     void copyReading();
     void printReadingWithDialog();
