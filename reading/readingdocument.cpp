@@ -8,8 +8,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
 QString spreadTitle(int spreadSize)
 {
     switch (spreadSize) {
@@ -27,8 +25,6 @@ QString timelineLabel(int index)
     static const QStringList labels { u"Past"_s, u"Present"_s, u"Future"_s };
     return index >= 0 && index < labels.size() ? labels.at(index) : QString();
 }
-
-} // namespace
 
 QString htmlEscaped(const QString &text)
 {

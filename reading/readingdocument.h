@@ -11,3 +11,6 @@ QString htmlEscaped(const QString &text);
 // One <p> per non-blank line; the text must already be escaped.
 QString htmlParagraphs(const QString &text);
 QString celticCrossPosition(int index);
+QString spreadTitle(int spreadSize);
+// "Past", "Present" or "Future"; empty outside the three.
+QString timelineLabel(int index);

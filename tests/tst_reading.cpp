@@ -1,5 +1,7 @@
 #include "deck/deck.h"
+#include "reading/cardposition.h"
 #include "reading/readingdocument.h"
+#include "reading/readingtext.h"
 #include "reading/spreadsummary.h"
 #include "reading/yesnoverdict.h"
 #include "testsupport.h"
@@ -112,6 +114,15 @@ private slots:
     void htmlParagraphs();
     void celticCrossPositionOutOfRange_data();
     void celticCrossPositionOutOfRange();
+
+    void plainText_data();
+    void plainText();
+    void plainTextIsNotEscaped();
+    void celticCrossPlainText();
+    void positionNames_data();
+    void positionNames();
+    void cardInSpread_data();
+    void cardInSpread();
 
     void shippedMeanings();
 
@@ -704,6 +715,163 @@ void TestReading::celticCrossPositionOutOfRange()
 {
     QFETCH(int, index);
     QCOMPARE(celticCrossPosition(index), QString());
+}
+
+// The copied reading says what the document shows, line for line, with no markup.
+void TestReading::plainText_data()
+{
+    QTest::addColumn<int>("spreadSize");
+    QTest::addColumn<DealtCards>("cards");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("yes / no")
+        << 1 << DealtCards { up(fool) }
+        << u"Yes / No\n"
+           u"\n"
+           u"Answer — No\n"
+           u"The card’s upright meaning leans adverse (3 vs 1) — a clear no.\n"
+           u"\n"
+           u"The Fool\n"
+           u"Upright — Folly, mania, frenzy. A reckless step.\n"
+           u"\n"
+           u"— Summary —\n"
+           u"1 cards · 1 Major, 0 Minor\n"
+           u"All Major — an archetypal juncture; a life-chapter turn.\n"
+           u"\n"
+           u"— Reading —\n"
+           u"The first card, The Fool as the answer, folly, mania, frenzy.\n"
+           u"As a whole the spread is entirely Major Arcana — an archetypal "
+           u"juncture.\n"_s;
+    QTest::newRow("timeline")
+        << 3 << DealtCards { up(magician), down(aceOfCups), up(twoOfSwords) }
+        << u"Timeline\n"
+           u"\n"
+           u"Past\n"
+           u"The Magician\n"
+           u"Upright — Skill, will, power.\n"
+           u"\n"
+           u"Present\n"
+           u"Ace of Cups (R)\n"
+           u"Reversed — Grief, emptiness.\n"
+           u"\n"
+           u"Future\n"
+           u"Two of Swords\n"
+           u"Upright — Balance, a truce, stalemate.\n"
+           u"\n"
+           u"— Summary —\n"
+           u"3 cards · 1 Major, 2 Minor · 1 reversed\n"
+           u"One Major colours an otherwise practical matter.\n"
+           u"Read cards in deal order as a sequence — meanings are modified by place.\n"
+           u"\n"
+           u"— Reading —\n"
+           u"The first card, The Magician in the Past, skill, will, power.\n"
+           u"The second, Ace of Cups (R) in the Present, grief, emptiness.\n"
+           u"And the third, Two of Swords in the Future, balance, a truce, stalemate.\n"
+           u"Overall a single Major colours an otherwise practical matter. Read the cards in "
+           u"order — their meanings are coloured by neighbours.\n"_s;
+}
+
+void TestReading::plainText()
+{
+    QFETCH(int, spreadSize);
+    QFETCH(DealtCards, cards);
+    QFETCH(QString, text);
+
+    QCOMPARE(readingText(spreadSize, cards), text);
+}
+
+// Markup characters in the deck's text stay as they are: this is not HTML.
+void TestReading::plainTextIsNotEscaped()
+{
+    const Card odd = minor(u"t-markup"_s, u"Cups <&> Co"_s, u"cups"_s);
+    deck.meanings.insert(odd.id, { u"A & B < C"_s, u"none"_s });
+    const auto text = readingText(3, { up(odd), up(fool), up(star) });
+    QVERIFY2(text.contains(u"Past\nCups <&> Co\nUpright — A & B < C\n\n"_s), qPrintable(text));
+    QVERIFY(!text.contains(u"&amp;"_s) && !text.contains(u"&lt;"_s));
+}
+
+void TestReading::celticCrossPlainText()
+{
+    const auto text = readingText(10, swordsAndWandsTied());
+    QVERIFY2(text.startsWith(u"Modified Celtic Cross\n"
+                             u"\n"
+                             u"Ace of Wands (R)\n"
+                             u"This covers him — the present atmosphere, the influence affecting "
+                             u"the matter generally.\n"
+                             u"Reversed — Delay, false starts.\n"
+                             u"\n"
+                             u"Ace of Swords\n"
+                             u"What crosses him — the nature of the obstacles; if favourable, they "
+                             u"are not serious.\n"
+                             u"Upright — Triumph of the mind.\n"
+                             u"\n"_s),
+        qPrintable(text));
+    // A card without a meaning keeps its name and position lines.
+    QVERIFY(text.contains(u"\n\nTwo of Wands\nWhat is beneath him — the foundation or basis, "
+                          u"what has passed into actuality.\n\nTwo of Swords\n"_s));
+    // One blank line between the title, the ten cards, the summary and the reading.
+    QCOMPARE(text.count(u"\n\n"_s), 12);
+    QVERIFY(text.endsWith(u"\n\n— Reading —\n"_s + spreadReading(swordsAndWandsTied())));
+}
+
+void TestReading::positionNames_data()
+{
+    QTest::addColumn<int>("spreadSize");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("yes / no") << 1 << 0 << u"Answer"_s;
+    QTest::newRow("past") << 3 << 0 << u"Past"_s;
+    QTest::newRow("future") << 3 << 2 << u"Future"_s;
+    QTest::newRow("beyond the timeline") << 3 << 3 << QString();
+    const QStringList cross { u"This covers him"_s, u"What crosses him"_s, u"What crowns him"_s,
+        u"What is beneath him"_s, u"What is behind him"_s, u"What is before him"_s, u"Himself"_s,
+        u"His house"_s, u"His hopes or fears in the matter"_s, u"What will come"_s };
+    for (int i = 0; i < cross.size(); ++i)
+        QTest::addRow("cross %d", i) << 10 << i << cross.at(i);
+    QTest::newRow("beyond the cross") << 10 << 10 << QString();
+    QTest::newRow("empty table") << 0 << 0 << QString();
+}
+
+void TestReading::positionNames()
+{
+    QFETCH(int, spreadSize);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QCOMPARE(positionName(spreadSize, index), name);
+}
+
+void TestReading::cardInSpread_data()
+{
+    QTest::addColumn<int>("spreadSize");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<DealtCard>("dealt");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("reversed in the present")
+        << 3 << 1 << down(star) << u"The Star, reversed — Present"_s
+        << u"Reversed — Doubt, dimmed hopes."_s;
+    QTest::newRow("upright as the answer") << 1 << 0 << up(star) << u"The Star — Answer"_s
+                                           << u"Upright — Hope, faith, bright prospects."_s;
+    QTest::newRow("in the cross") << 10 << 1 << up(aceOfSwords)
+                                  << u"Ace of Swords — What crosses him"_s
+                                  << u"What crosses him — the nature of the obstacles; if "
+                                     u"favourable, they are not serious. Upright — Triumph of "
+                                     u"the mind."_s;
+    QTest::newRow("idle card, no meaning")
+        << 0 << 0 << up(twoOfWands) << u"Two of Wands"_s << QString();
+}
+
+void TestReading::cardInSpread()
+{
+    QFETCH(int, spreadSize);
+    QFETCH(int, index);
+    QFETCH(DealtCard, dealt);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QCOMPARE(cardInSpreadName(spreadSize, index, dealt), name);
+    QCOMPARE(cardInSpreadDescription(spreadSize, index, dealt), description);
 }
 
 void TestReading::shippedMeanings()

@@ -1,10 +1,15 @@
 #include "ui/cardview.h"
 
 #include "deck/deck.h"
+#include "reading/cardposition.h"
+#include "ui/cardviewaccessible.h"
 
+#include <QAccessible>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,7 +17,14 @@ using namespace Qt::Literals::StringLiterals;
 CardView::CardView(QWidget *parent) : QWidget(parent)
 {
     qRegisterMetaType<Card>("Card");
+    static const bool accessibleFactory = [] {
+        QAccessible::installFactory(CardViewAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactory)
     setCursor(Qt::PointingHandCursor);
+    // Reached by Tab and the arrow keys only, so a mouse click leaves no focus mark behind.
+    setFocusPolicy(Qt::TabFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -41,6 +53,9 @@ void CardView::setCard(const Card &newCard, bool isReversed, bool isDimmed)
     reversed = isReversed;
     dimmed = isDimmed;
     captionLabel->setText(reversed ? card.name + u" (R)"_s : card.name);
+    // The window adds the place in the spread once the card is part of one.
+    setAccessibleName(cardInSpreadName(0, 0, { card, reversed }));
+    setAccessibleDescription(cardInSpreadDescription(0, 0, { card, reversed }));
     refreshPixmap();
 
     auto *effect = new QGraphicsOpacityEffect(this);
@@ -66,11 +81,112 @@ void CardView::refreshPixmap()
     imageLabel->setPixmap(Deck::pixmapFor(card, reversed, size));
 }
 
+void CardView::activate()
+{
+    if (hasCard)
+        emit clicked(card, reversed);
+}
+
 void CardView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && hasCard)
-        emit clicked(card, reversed);
+    if (event->button() == Qt::LeftButton)
+        activate();
     QWidget::mousePressEvent(event);
+}
+
+void CardView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Holding the key down opens and closes the entry by turns: act on the first press only.
+        if (!event->isAutoRepeat())
+            activate();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusSibling(-1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusSibling(1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    keyboardFocus = true;
+    update();
+    event->accept();
+}
+
+// Spread order is the order Tab takes, the focus chain, in which the window made the views.
+// (Their order among the layer's children changes whenever one is raised.)
+void CardView::focusSibling(int step)
+{
+    auto *layer = parentWidget();
+    if (!layer)
+        return;
+    QList<CardView *> onTable;
+    for (auto *widget = layer->nextInFocusChain(); widget != layer;
+         widget = widget->nextInFocusChain()) {
+        auto *view = qobject_cast<CardView *>(widget);
+        if (view && view->parentWidget() == layer && view->isVisible() && view->hasCard)
+            onTable.append(view);
+    }
+    const auto next = onTable.indexOf(this) + step;
+    if (next >= 0 && next < onTable.size())
+        onTable.at(next)->setFocus(Qt::TabFocusReason);
+}
+
+namespace {
+
+// Focus that comes and goes with the window's activation or a popup is still where the user
+// left it.
+bool windowFocusChange(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void CardView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        keyboardFocus = true;
+    else if (!windowFocusChange(event->reason()))
+        keyboardFocus = false;
+    update();
+}
+
+void CardView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (!windowFocusChange(event->reason()))
+        keyboardFocus = false;
+    update();
+}
+
+// The focus mark: a gold-rimmed band behind the card's name. It lies under the caption, whose
+// background is transparent, so it needs no widget of its own and moves nothing.
+void CardView::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!hasFocus() || !keyboardFocus)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto band = captionLabel->geometry().adjusted(1, 0, -1, 0);
+    const qreal radius = band.height() / 2.0;
+    painter.setPen(QPen(QColor(0xFF, 0xD5, 0x4A), 2));
+    painter.setBrush(QColor(0, 0, 0, 110));
+    painter.drawRoundedRect(QRectF(band).adjusted(1, 1, -1, -1), radius, radius);
 }
 
 void CardView::resizeEvent(QResizeEvent *event)

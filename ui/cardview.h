@@ -17,6 +17,9 @@ public:
     void setCard(const Card &card, bool reversed, bool dimmed);
     void clearCard();
     void refreshPixmap();
+    // What a left press does: emits clicked when the view holds a card. Enter and Space do
+    // the same for a focused view.
+    void activate();
 
     const Card &currentCard() const { return card; }
     bool holdsCard() const { return hasCard; }
@@ -30,13 +33,22 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void focusSibling(int step);
+
     Card card;
     bool hasCard = false;
     bool reversed = false;
     bool dimmed = false;
+    // The focus mark shows only once the keyboard is used on the cards, not for the focus a
+    // window hands its first widget when it becomes active.
+    bool keyboardFocus = false;
     QLabel *imageLabel = nullptr;
     QLabel *captionLabel = nullptr;
 };

@@ -78,6 +78,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     buildWidgets();
     showPanel(true);
+    installKeys();
 }
 
 void MainWindow::buildWidgets()
@@ -172,6 +173,7 @@ QWidget *MainWindow::buildSwitchRow(const QString &caption, Switch **toggle, boo
     layout->addWidget(label);
     *toggle = new Switch(row);
     (*toggle)->setChecked(checked);
+    label->setBuddy(*toggle);
     layout->addWidget(*toggle);
     return row;
 }
@@ -234,6 +236,8 @@ QString MainWindow::bookFontFamily() const
 
 void MainWindow::showPanel(bool forceStartPage)
 {
+    // The panel leaves the book, and the way back through it ends here.
+    bookHistory.clear();
     if (!forceStartPage && !dealtCards.isEmpty()) {
         detailBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         detailBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -300,6 +304,7 @@ void MainWindow::clearTable()
     dealtCards.clear();
     spreadSize = 0;
     showPanel(true);
+    refreshAssistance();
 }
 
 void MainWindow::fitOverlays()

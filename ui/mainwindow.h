@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book/bookhistory.h"
 #include "deck/card.h"
 #include "deck/dealtcard.h"
 #include "spread/spreadlayout.h"
@@ -11,7 +12,9 @@
 
 class CardView;
 class FeltView;
+class QAction;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QTextBrowser;
 class Switch;
@@ -32,6 +35,9 @@ public:
     const QString &openEntryId() const { return selectedId; }
     bool dealsMajorsOnly() const { return majorOnly; }
     bool dealsReversed() const { return allowReversed; }
+
+    // Prints the reading of the spread on the table; nothing when the table is empty.
+    void printReading(QPrinter *printer) const;
 
 public slots:
     void deal(int n);
@@ -69,6 +75,21 @@ private:
     QString bookFontFamily() const;
     bool entryOpen() const;
     bool entryCardOnFelt() const;
+    void showBookPage(const QString &path);
+
+    // Keys, book history, copy and print, and what assistive technology is told.
+    void installKeys();
+    void refreshAssistance();
+    void describeTable();
+    void describePanel();
+    void visitBookPlace(const BookPlace &place);
+    void goBackInBook();
+    void goForwardInBook();
+    void showBookPlace(const BookPlace &place);
+    void copyFromPanel();
+    void copyReading();
+    void printReadingWithDialog();
+    void showPanelMenu(const QPoint &pos);
 
     QList<CardView *> cardViews;
     DealtCards dealtCards;
@@ -91,4 +112,13 @@ private:
     QWidget *controlsBar = nullptr;
     bool majorOnly = false;
     bool allowReversed = false;
+
+    BookHistory bookHistory;
+    QAction *bookIndexAction = nullptr;
+    QAction *leaveBookAction = nullptr;
+    QAction *backAction = nullptr;
+    QAction *forwardAction = nullptr;
+    QAction *copyKeyAction = nullptr;
+    QAction *copyReadingAction = nullptr;
+    QAction *printAction = nullptr;
 };

@@ -19,6 +19,7 @@ void MainWindow::openBookIndex()
 {
     bookShown = true;
     selectedId.clear();
+    visitBookPlace(BookPlace::index());
     const auto path = BookIndex::findIndex();
     if (!path.isEmpty()) {
         bool opened = false;
@@ -42,6 +43,7 @@ bool MainWindow::showCardEntry(const Card &card)
         return false;
     bookShown = true;
     selectedId = card.id;
+    visitBookPlace(BookPlace::entryOf(card));
 
     const auto entry = CardEntry::fromPage(BookPages::readPage(path));
     const auto picture = CardEntry::picturePath(entry.pictureSource, path);
@@ -84,12 +86,19 @@ void MainWindow::onBookLinkClicked(const QUrl &url)
             return;
         }
     }
+    showBookPage(local);
+}
+
+// A page of the book that is not a card's: an index, a chapter.
+void MainWindow::showBookPage(const QString &path)
+{
     const QFont pageFont(bookFontFamily(), 13);
     detailBrowser->document()->setDefaultFont(pageFont);
-    detailBrowser->setSource(pathToUrl(local), QTextDocument::UnknownResource);
+    detailBrowser->setSource(pathToUrl(path), QTextDocument::UnknownResource);
     detailBrowser->document()->setDefaultFont(pageFont);
     bookShown = true;
     selectedId.clear();
+    visitBookPlace(BookPlace::pageAt(path));
     refreshControls();
     animateCardDimming();
 }

@@ -74,6 +74,7 @@ void MainWindow::refreshControls()
         if (toggle)
             toggle->setEnabled(enabled);
     }
+    refreshAssistance();
 }
 
 void MainWindow::animateCardDimming()

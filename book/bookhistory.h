@@ -1,0 +1,45 @@
+#pragma once
+
+#include "deck/card.h"
+
+#include <QList>
+#include <QString>
+
+// A place the text panel showed while in the book: the index, another page, or a card's entry.
+struct BookPlace
+{
+    enum Kind { Index, Page, Entry };
+
+    Kind kind = Index;
+    QString page; // the page's path, for Page
+    Card card; // the card, for Entry
+
+    static BookPlace index() { return {}; }
+    static BookPlace pageAt(const QString &path) { return { Page, path, Card() }; }
+    static BookPlace entryOf(const Card &card) { return { Entry, QString(), card }; }
+
+    bool operator==(const BookPlace &other) const;
+    bool operator!=(const BookPlace &other) const { return !(*this == other); }
+};
+
+// The places visited in the book, with a cursor for going back and forward as a browser does.
+class BookHistory
+{
+public:
+    // A place other than the current one drops everything ahead of the cursor and becomes the
+    // newest; showing the current place again (as going back does) changes nothing.
+    void visit(const BookPlace &place);
+    void clear();
+
+    bool isEmpty() const { return places.isEmpty(); }
+    bool canGoBack() const { return cursor > 0; }
+    bool canGoForward() const { return cursor + 1 < places.size(); }
+    // Moves the cursor and returns the place now current; call only when the move is possible.
+    const BookPlace &back();
+    const BookPlace &forward();
+    const BookPlace &current() const { return places.at(cursor); }
+
+private:
+    QList<BookPlace> places;
+    qsizetype cursor = -1;
+};

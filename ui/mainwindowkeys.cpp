@@ -1,0 +1,132 @@
+// The window without a mouse: keys for every control, Escape, and going back and forward in
+// the book.
+
+#include "ui/mainwindow.h"
+
+#include "ui/controlshortcut.h"
+#include "ui/switch.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The text panel keeps a history of its own and walks it on Alt+Left, Alt+Right and Alt+Up.
+// That history knows nothing of the panel's states (it would bring back a book page over the
+// reading), so these keys never reach it; the window's book history answers them instead.
+class PanelHistoryKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->modifiers() & Qt::AltModifier)
+                && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right
+                    || key->key() == Qt::Key_Up))
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void MainWindow::installKeys()
+{
+    ControlShortcut::bind(yesNoButton, Qt::Key_Y, u"Deal one card for a yes or no answer"_s);
+    ControlShortcut::bind(timelineButton, Qt::Key_T, u"Deal three cards: Past, Present, Future"_s);
+    ControlShortcut::bind(celticCrossButton, Qt::Key_C, u"Deal ten cards in two rows of five"_s);
+    ControlShortcut::bind(bookButton, Qt::Key_B, u"Open the book, or return to the reading"_s);
+    ControlShortcut::bind(quitButton, Qt::CTRL | Qt::Key_Q, u"Quit the program"_s);
+    ControlShortcut::bind(majorSwitch, Qt::Key_M, u"Deal from the 22 major arcana only"_s);
+    ControlShortcut::bind(reversalSwitch, Qt::Key_R, u"Let cards fall reversed"_s);
+    majorSwitch->setAccessibleName(u"Major Arcana"_s);
+    majorSwitch->setAccessibleDescription(u"Deal from the 22 major arcana only"_s);
+    reversalSwitch->setAccessibleName(u"Reversal"_s);
+    reversalSwitch->setAccessibleDescription(u"Let cards fall reversed"_s);
+
+    auto addKey = [this](const QList<QKeySequence> &keys, void (MainWindow::*slot)()) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    bookIndexAction = addKey({ Qt::Key_F1 }, &MainWindow::openBookIndex);
+    leaveBookAction = addKey({ Qt::Key_Escape }, &MainWindow::closeBook);
+    backAction = addKey({ Qt::ALT | Qt::Key_Left, Qt::Key_Backspace }, &MainWindow::goBackInBook);
+    forwardAction = addKey({ Qt::ALT | Qt::Key_Right }, &MainWindow::goForwardInBook);
+    copyKeyAction = addKey({ QKeySequence::Copy }, &MainWindow::copyFromPanel);
+    printAction = addKey({ QKeySequence::Print }, &MainWindow::printReadingWithDialog);
+    printAction->setText(u"Print Reading…"_s);
+    copyReadingAction = new QAction(u"Copy Reading"_s, this);
+    connect(copyReadingAction, &QAction::triggered, this, &MainWindow::copyReading);
+
+    detailBrowser->installEventFilter(new PanelHistoryKeys(detailBrowser));
+    detailBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(detailBrowser, &QWidget::customContextMenuRequested, this, &MainWindow::showPanelMenu);
+
+    refreshAssistance();
+}
+
+// Brings the keys that belong to no single control, and what assistive technology is told, in
+// step with the panel state; runs after every change of it.
+void MainWindow::refreshAssistance()
+{
+    if (!backAction)
+        return;
+    bookIndexAction->setEnabled(bookButton && bookButton->isEnabled());
+    leaveBookAction->setEnabled(bookShown);
+    backAction->setEnabled(bookShown && bookHistory.canGoBack());
+    forwardAction->setEnabled(bookShown && bookHistory.canGoForward());
+    // Without a reading, Ctrl+C is left to the panel, which copies a selection of its own.
+    const bool reading = !dealtCards.isEmpty();
+    copyKeyAction->setEnabled(reading);
+    copyReadingAction->setEnabled(reading);
+    printAction->setEnabled(reading);
+    describeTable();
+    describePanel();
+}
+
+void MainWindow::visitBookPlace(const BookPlace &place)
+{
+    bookHistory.visit(place);
+}
+
+void MainWindow::goBackInBook()
+{
+    if (bookShown && bookHistory.canGoBack())
+        showBookPlace(BookPlace(bookHistory.back()));
+}
+
+void MainWindow::goForwardInBook()
+{
+    if (bookShown && bookHistory.canGoForward())
+        showBookPlace(BookPlace(bookHistory.forward()));
+}
+
+// Shows a place again the way it was first reached, so the panel state follows it; the
+// history's cursor already stands on it.
+void MainWindow::showBookPlace(const BookPlace &place)
+{
+    switch (place.kind) {
+    case BookPlace::Index:
+        openBookIndex();
+        break;
+    case BookPlace::Page:
+        showBookPage(place.page);
+        break;
+    case BookPlace::Entry:
+        showCardEntry(place.card);
+        break;
+    }
+}
