@@ -215,8 +215,7 @@ void TestPackaging::debDeclaresQtDependencies()
     const auto control = QString::fromUtf8(fields.output);
     QVERIFY2(control.contains(u"Package: nivola-tarot"_s), qPrintable(control));
     QVERIFY2(control.contains(u"Section: misc"_s), qPrintable(control));
-    QVERIFY2(control.contains(u"Version: %1
-"_s.arg(QString::fromUtf16(AppConfig::version))),
+    QVERIFY2(control.contains(u"Version: %1\n"_s.arg(QString::fromUtf16(AppConfig::version))),
         qPrintable(control));
     for (const auto &dependency : { u"libqt6widgets6"_s, u"libqt6printsupport6"_s,
              u"qt6-qpa-plugins"_s, u"qt6-image-formats-plugins"_s, u"libc6"_s }) {
