@@ -42,10 +42,11 @@ void fallenCup(QPainter &p, QPointF foot, qreal h, int dir, const QColor &spille
     const QPointF rim = foot + QPointF(dir * h * 0.9, 0);
     const qreal w = h * 1.1;
     const QPointF c = rim + QPointF(dir * w * 0.42, 2);
+    const qreal d = dir;
     outlined(p,
-        smooth({ rim + QPointF(0, -6), c + QPointF(-w * 0.3, -w * 0.1),
-            c + QPointF(w * 0.3, -w * 0.09), c + QPointF(w * 0.55, w * 0.02),
-            c + QPointF(w * 0.2, w * 0.13), c + QPointF(-w * 0.35, w * 0.12),
+        smooth({ rim + QPointF(0, -6), c + QPointF(-d * w * 0.3, -w * 0.1),
+            c + QPointF(d * w * 0.3, -w * 0.09), c + QPointF(d * w * 0.55, w * 0.02),
+            c + QPointF(d * w * 0.2, w * 0.13), c + QPointF(-d * w * 0.35, w * 0.12),
             rim + QPointF(0, 8) }),
         vgrad(c.y() - w * 0.1, c.y() + w * 0.13, spilled.lighter(135), spilled), 1.8);
     emblem(p, kCups, foot - QPointF(0, h * 0.26), h, dir * 88);
@@ -99,6 +100,20 @@ void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size)
     for (const QPointF &l : { QPointF(-0.45, -0.1), QPointF(-0.15, -0.45), QPointF(0.3, -0.35) })
         filled(
             p, ellipse(crown + l * size, size * 0.14, size * 0.09), alpha(green.lighter(150), 0.5));
+}
+
+// A child: a standing figure with a head large for its size.
+void child(QPainter &p, const Figure &f, qreal groundY)
+{
+    Figure body = f;
+    body.hairLength = 0;
+    const QPointF c = f.head - QPointF(0, f.r * 0.25);
+    const qreal r = f.r * 1.3;
+    if (f.hairLength > 0)
+        hairBack(p, c, r, f.hair, f.hairLength);
+    standingFigure(p, body, groundY);
+    face(p, c, r, f.face);
+    hairCap(p, c, r, f.hair);
 }
 
 } // namespace
@@ -161,7 +176,13 @@ void cupsAce(QPainter &p)
         const QPainterPath fall = curve({ a, a + QPointF(dir * 16, -10), a + QPointF(dir * 36, 4),
             QPointF(a.x() + (landAt.x() - a.x()) * 0.75, a.y() + (landAt.y() - a.y()) * 0.4),
             landAt });
-        limb(p, fall, 5, alpha(QColor(0xE4, 0xF6, 0xFF), 0.95), 2.0);
+
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen(QColor(0x4A, 0x8C, 0xC0), 8));
+        p.drawPath(fall);
+        p.setPen(pen(QColor(0xE8, 0xF8, 0xFF), 4.5));
+        p.drawPath(fall);
+
         p.setPen(QPen(alpha(Qt::white, 0.9), 2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(landAt, 16, 4);
@@ -209,7 +230,7 @@ void cupsTwo(QPainter &p)
     man.r = 30;
     man.robe = QColor(0x3E, 0x6E, 0xB0);
     man.under = QColor();
-    man.legs = QColor(0xE6, 0xE0, 0xD2);
+    man.legs = QColor(0x8A, 0x5A, 0x6A);
     man.face.look = 0.8;
     // His short red cape hangs behind him.
     outlined(p,
@@ -357,6 +378,8 @@ void cupsFour(QPainter &p)
     man.under = QColor();
     man.hair = QColor(0x6A, 0x42, 0x22);
     man.face = { -0.5, true, false, -8 };
+    // He sits on a grassy rise among the tree's roots.
+    land(p, smooth({ { 210, 640 }, { 260, 560 }, { 420, 550 }, { 470, 640 } }), kGrass, kGrassDeep);
     seatedFigure(p, man, 500, 630);
     // Arms folded across the chest.
     arm(p, man, 1, man.head + QPointF(50, 104), man.head + QPointF(-24, 90));
@@ -456,12 +479,12 @@ void cupsSix(QPainter &p)
     girl.hairLength = 1.8;
     girl.face = { -0.7, false, true, -4 };
     arm(p, boy, -1, boy.head + QPointF(-36, 90), boy.head + QPointF(-30, 136));
-    standingFigure(p, boy, 672);
-    standingFigure(p, girl, 672);
+    child(p, boy, 672);
+    child(p, girl, 672);
     arm(p, girl, 1, girl.head + QPointF(32, 72), girl.head + QPointF(28, 108));
     // He bends to give her the cup of flowers; she reaches for it.
-    const QPointF give(364, 566);
-    arm(p, boy, 1, boy.head + QPointF(44, 110), give + QPointF(-12, 0));
+    const QPointF give(366, 552);
+    arm(p, boy, 1, boy.head + QPointF(52, 92), give + QPointF(-12, 0));
     arm(p, girl, -1, girl.head + QPointF(-36, 70), give + QPointF(13, 4));
     flowerCup(p, give + QPointF(0, 70 * 0.36), 70);
     hand(p, give + QPointF(-12, 0), 8);
@@ -522,10 +545,12 @@ void dream(QPainter &p, int i, QPointF rim)
     }
     case 5: { // a laurel wreath with a red ribbon
         const QPointF c = rim - QPointF(0, 38);
-        for (int k = 0; k < 14; ++k) {
-            const qreal a = k * 360.0 / 14;
-            const QPointF at = c + QPointF(std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 24;
-            leaf(p, at, 17, a + 110, QColor(0x7C, 0xC0, 0x5A));
+        const QColor laurel(0x8C, 0xCC, 0x5E);
+        tube(p, ellipse(c, 22, 22), 6, laurel.darker(130));
+        for (int k = 0; k < 12; ++k) {
+            const qreal a = k * 30.0;
+            const QPointF at = c + QPointF(std::cos(a * kPi / 180), std::sin(a * kPi / 180)) * 20;
+            leaf(p, at, 18, a + 60, laurel);
         }
         outlined(p,
             poly({ c + QPointF(0, 24), c + QPointF(-10, 40), c + QPointF(0, 34),
@@ -580,7 +605,7 @@ void cupsSeven(QPainter &p)
     f.robe = QColor(0x22, 0x20, 0x30);
     f.hair = QColor(0x18, 0x14, 0x1C);
     figureFromBehind(p, f, 1000);
-    arm(p, f, 1, f.head + QPointF(96, 0), f.head + QPointF(84, -70));
+    arm(p, f, 1, f.head + QPointF(72, 4), f.head + QPointF(80, -62));
 }
 
 // ----------------------------------------------------------------- Eight
@@ -611,13 +636,13 @@ void cupsEight(QPainter &p)
 
     // The walker, seen from behind, with a staff.
     Figure walker;
-    walker.head = { 300, 362 };
-    walker.r = 14;
+    walker.head = { 318, 352 };
+    walker.r = 11;
     walker.robe = QColor(0xC0, 0x34, 0x2A);
     walker.hair = kHairDark;
-    tube(p, seg({ 328, 350 }, { 336, 508 }), 5, kWood);
-    figureFromBehind(p, walker, 504, true);
-    arm(p, walker, 1, walker.head + QPointF(24, 30), { 330, 396 });
+    tube(p, seg({ 340, 340 }, { 346, 466 }), 4.5, kWood);
+    figureFromBehind(p, walker, 464, true);
+    arm(p, walker, 1, walker.head + QPointF(19, 24), { 341, 378 });
 
     // The eight cups left behind: three on a ledge with a gap among them, five on the ground.
     const QRectF ledge(60, 614, 380, 90);
@@ -636,6 +661,8 @@ void cupsEight(QPainter &p)
 void cupsNine(QPainter &p)
 {
     sky(p, QColor(0xF0, 0xD8, 0x86), QColor(0xFA, 0xF2, 0xD4), 520);
+    halo(p, { 250, 90 }, 200, QColor(0xFF, 0xF8, 0xE0), 0.8);
+
     ground(p, 600, QColor(0x9A, 0x7A, 0x54), QColor(0xC0, 0xA0, 0x70));
     // The curved shelf behind him, draped in blue down to the floor.
     const auto arcY = [](qreal x) {
@@ -737,7 +764,7 @@ void cupsTen(QPainter &p)
     figureFromBehind(p, woman, 704);
     arm(p, man, -1, man.head + QPointF(-50, 0), man.head + QPointF(-50, -70));
     arm(p, woman, 1, woman.head + QPointF(48, 0), woman.head + QPointF(50, -66));
-    arm(p, man, 1, man.head + QPointF(40, 70), woman.head + QPointF(0, 92));
+    arm(p, man, 1, man.head + QPointF(34, 84), woman.head + QPointF(-8, 84));
 
     // Their two children dancing hand in hand.
     Figure boy;
@@ -755,8 +782,8 @@ void cupsTen(QPainter &p)
     girl.hair = kHairGold;
     girl.hairLength = 1.6;
     girl.face = { -0.6, false, true, -10 };
-    standingFigure(p, boy, 714);
-    standingFigure(p, girl, 714);
+    child(p, boy, 714);
+    child(p, girl, 714);
     arm(p, boy, 1, boy.head + QPointF(30, 34), { 394, 574 });
     arm(p, girl, -1, girl.head + QPointF(-28, 30), { 396, 576 });
     arm(p, boy, -1, boy.head + QPointF(-28, 20), boy.head + QPointF(-40, -6));
