@@ -39,17 +39,20 @@ void heldCup(QPainter &p, QPointF handAt, qreal h, qreal handR = 10)
 // what it held spilled in a pool beyond the rim.
 void fallenCup(QPainter &p, QPointF foot, qreal h, int dir, const QColor &spilled)
 {
-    const QPointF rim = foot + QPointF(dir * h * 0.9, 0);
-    const qreal w = h * 1.1;
-    const QPointF c = rim + QPointF(dir * w * 0.42, 2);
     const qreal d = dir;
-    outlined(p,
-        smooth({ rim + QPointF(0, -6), c + QPointF(-d * w * 0.3, -w * 0.1),
-            c + QPointF(d * w * 0.3, -w * 0.09), c + QPointF(d * w * 0.55, w * 0.02),
-            c + QPointF(d * w * 0.2, w * 0.13), c + QPointF(-d * w * 0.35, w * 0.12),
-            rim + QPointF(0, 8) }),
-        vgrad(c.y() - w * 0.1, c.y() + w * 0.13, spilled.lighter(135), spilled), 1.8);
-    emblem(p, kCups, foot - QPointF(0, h * 0.26), h, dir * 88);
+    const QPointF mouth = foot + QPointF(d * h * 0.9, -h * 0.26);
+    // A pool spreading over the ground from the mouth, fed by a tongue of what poured out.
+    QPainterPath pool;
+    pool.setFillRule(Qt::WindingFill);
+    pool.addEllipse(QPointF(mouth.x() + d * h * 0.45, foot.y()), h * 0.55, h * 0.1);
+    pool.addEllipse(QPointF(mouth.x() + d * h * 0.95, foot.y() + h * 0.03), h * 0.3, h * 0.08);
+    pool.addPath(smooth({ mouth + QPointF(0, -h * 0.1), mouth + QPointF(d * h * 0.16, h * 0.1),
+        QPointF(mouth.x() + d * h * 0.3, foot.y()), QPointF(mouth.x(), foot.y() + h * 0.04) }));
+    outlined(p, pool.simplified(),
+        vgrad(mouth.y(), foot.y() + h * 0.1, spilled.lighter(130), spilled), 1.8);
+    filled(p, ellipse(QPointF(mouth.x() + d * h * 0.5, foot.y() - h * 0.03), h * 0.22, h * 0.025),
+        alpha(Qt::white, 0.5));
+    emblem(p, kCups, foot - QPointF(0, h * 0.26), h, d * 88);
 }
 
 // A small white five-petalled flower with a gold heart.
@@ -307,29 +310,31 @@ void cupsThree(QPainter &p)
 {
     sky(p, QColor(0x3E, 0x90, 0xD8), QColor(0xD8, 0xEE, 0xFA), 540);
     // A garden: trees behind the dancers.
-    tree(p, { 40, 500 }, 150, kGrassDeep, false);
-    tree(p, { 470, 500 }, 170, kGrassDeep, false);
-    tree(p, { 140, 480 }, 110, kGrassDeep.lighter(110), true);
-    tree(p, { 370, 480 }, 120, kGrassDeep.lighter(110), true);
+    tree(p, { 50, 520 }, 330, kGrassDeep, false);
+    tree(p, { 455, 520 }, 350, kGrassDeep, false);
+    tree(p, { 170, 500 }, 230, kGrassDeep.lighter(112), true);
+    tree(p, { 330, 500 }, 250, kGrassDeep.lighter(112), true);
     land(p, ridge(500, 10, 2, 0.4), kGrass.darker(110), kGrassDeep);
+    for (int i = 0; i < 9; ++i)
+        rose(p, { 20.0 + i * 58, 512.0 + (i % 2) * 10 }, 9, i % 3 ? kRose : kWhite);
     ground(p, 560, kGrassDeep, kGrass);
 
     Figure mid;
-    mid.head = { 250, 300 };
-    mid.r = 29;
+    mid.head = { 250, 292 };
+    mid.r = 31;
     mid.robe = kRose;
     mid.hair = QColor(0x8A, 0x4A, 0x2A);
     mid.hairLength = 2.8;
     Figure left;
-    left.head = { 112, 330 };
-    left.r = 31;
+    left.head = { 112, 326 };
+    left.r = 34;
     left.robe = kWhite;
     left.under = kWhiteShade;
     left.hair = kHairGold;
     left.hairLength = 2.4;
     left.face = { 0.6, false, true, 8 };
     Figure right = left;
-    right.head = { 388, 330 };
+    right.head = { 388, 326 };
     right.robe = QColor(0x4A, 0x80, 0xC8);
     right.under = QColor(0x9C, 0xC4, 0xEA);
     right.hair = kHairDark;
@@ -337,21 +342,21 @@ void cupsThree(QPainter &p)
 
     // The middle one, seen from behind, dances further off; her cup rises past her head.
     figureFromBehind(p, mid, 610);
-    arm(p, mid, 1, mid.head + QPointF(54, -4), { 266, 150 });
-    heldCup(p, { 266, 150 }, 84);
-    arm(p, mid, -1, mid.head + QPointF(-56, 70), mid.head + QPointF(-92, 100));
+    arm(p, mid, 1, mid.head + QPointF(56, 4), { 272, 236 });
+    heldCup(p, { 272, 236 }, 88);
+    arm(p, mid, -1, mid.head + QPointF(-56, 76), { 204, 400 });
 
-    swirl(p, left, 672, -1);
-    standingFigure(p, left, 672);
-    swirl(p, right, 672, 1);
-    standingFigure(p, right, 672);
+    swirl(p, left, 668, -1);
+    standingFigure(p, left, 668);
+    swirl(p, right, 668, 1);
+    standingFigure(p, right, 668);
     // Their inner hands reach towards the middle dancer's; the outer hands raise the cups.
-    arm(p, left, 1, left.head + QPointF(70, 90), { 178, 410 });
-    arm(p, right, -1, right.head + QPointF(-70, 90), { 322, 410 });
-    arm(p, left, -1, left.head + QPointF(-62, 16), { 60, 186 });
-    heldCup(p, { 60, 186 }, 84);
-    arm(p, right, 1, right.head + QPointF(62, 16), { 440, 186 });
-    heldCup(p, { 440, 186 }, 84);
+    arm(p, left, 1, left.head + QPointF(76, 96), { 186, 430 });
+    arm(p, right, -1, right.head + QPointF(-76, 96), { 314, 430 });
+    arm(p, left, -1, { 30, 330 }, { 56, 262 });
+    heldCup(p, { 56, 262 }, 88);
+    arm(p, right, 1, { 470, 330 }, { 444, 262 });
+    heldCup(p, { 444, 262 }, 88);
 
     // The harvest at their feet.
     pumpkin(p, { 48, 684 }, 30);
@@ -430,9 +435,9 @@ void cupsFive(QPainter &p)
     arm(p, mourner, 1, mourner.head + QPointF(30, 112), mourner.head + QPointF(-6, 128));
 
     // Three cups knocked over in front, spilling wine and something green.
-    fallenCup(p, { 250, 664 }, 72, -1, QColor(0x4A, 0x8A, 0x3A));
-    fallenCup(p, { 24, 700 }, 72, 1, kWine);
-    fallenCup(p, { 300, 706 }, 72, 1, kWine);
+    fallenCup(p, { 262, 664 }, 80, -1, QColor(0x5A, 0x9A, 0x3A));
+    fallenCup(p, { 22, 702 }, 80, 1, kWine);
+    fallenCup(p, { 296, 708 }, 80, 1, kWine);
 }
 
 // ----------------------------------------------------------------- Six
@@ -762,8 +767,8 @@ void cupsTen(QPainter &p)
     woman.hairLength = 2.4;
     figureFromBehind(p, man, 700);
     figureFromBehind(p, woman, 704);
-    arm(p, man, -1, man.head + QPointF(-50, 0), man.head + QPointF(-50, -70));
-    arm(p, woman, 1, woman.head + QPointF(48, 0), woman.head + QPointF(50, -66));
+    arm(p, man, -1, man.head + QPointF(-48, 8), man.head + QPointF(-40, -44));
+    arm(p, woman, 1, woman.head + QPointF(46, 8), woman.head + QPointF(40, -40));
     arm(p, man, 1, man.head + QPointF(34, 84), woman.head + QPointF(-8, 84));
 
     // Their two children dancing hand in hand.

@@ -37,7 +37,7 @@ void fish(QPainter &p, QPointF c, qreal len, qreal angle, const QColor &colour)
     p.drawLine(QPointF(l * 0.24, -l * 0.08), QPointF(l * 0.2, l * 0.08)); // gill
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawEllipse(QPointF(l * 0.34, -l * 0.03), l * 0.03, l * 0.03);
+    p.drawEllipse(QPointF(l * 0.34, -l * 0.03), l * 0.035, l * 0.035);
     p.restore();
 }
 
@@ -62,7 +62,7 @@ void rollingSea(QPainter &p, qreal y, int rows, qreal amp, const QColor &far, co
 // A crown standing on a head of radius r centred on c.
 void crownOn(QPainter &p, QPointF c, qreal r, qreal tall, CrownStyle style)
 {
-    crown(p, c - QPointF(0, r * (style == CrownStyle::Circlet ? 0.98 : 0.78)), r * 1.7, r * tall, 5,
+    crown(p, c - QPointF(0, r * (style == CrownStyle::Circlet ? 1.12 : 0.78)), r * 1.7, r * tall, 5,
         style);
 }
 
@@ -126,7 +126,7 @@ void cupsPage(QPainter &p)
     const qreal rimY = base.y() - cupH * 0.91;
     p.save();
     p.setClipRect(QRectF(0, 0, kW, rimY + 1));
-    fish(p, { grip.x() + 6, rimY - 4 }, 78, -64, QColor(0x3E, 0x96, 0xC8));
+    fish(p, { grip.x() + 4, rimY + 10 }, 92, -58, QColor(0x3E, 0x96, 0xC8));
     p.restore();
     hand(p, grip, 15);
 }
@@ -186,6 +186,12 @@ void cupsQueen(QPainter &p)
     const QPainterPath shore = ridgeThrough(
         { { -10, 606 }, { 120, 592 }, { 260, 600 }, { 400, 588 }, { 510, 598 } }, 740);
     filled(p, shore.translated(0, -7), alpha(Qt::white, 0.85));
+    p.setPen(QPen(alpha(Qt::white, 0.85), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF &w :
+        { QPointF(50, 574), QPointF(140, 560), QPointF(380, 566), QPointF(456, 552) })
+        p.drawPath(curve({ w + QPointF(-24, 4), w + QPointF(-12, -3), w, w + QPointF(12, -3),
+            w + QPointF(24, 4) }));
     land(p, shore, QColor(0xEE, 0xE0, 0xC0), QColor(0xCC, 0xB4, 0x8A));
 
     // The scallop-shell back of the throne, ribs fanning from its hinge.
@@ -256,7 +262,7 @@ void cupsQueen(QPainter &p)
 void cupsKing(QPainter &p)
 {
     sky(p, QColor(0x12, 0x26, 0x5A), QColor(0x3E, 0x6A, 0xAA), 430);
-    stars(p, 12, 160, 31);
+
     water(p, poly({ { -10, 430 }, { 510, 430 }, { 510, 740 }, { -10, 740 } }),
         QColor(0x2A, 0x5E, 0x7A), QColor(0x0E, 0x2A, 0x40), 0, false);
     ship(p, { 70, 470 }, 80, false);
