@@ -81,44 +81,6 @@ void flowerCup(QPainter &p, QPointF base, qreal h)
         blossom(p, rim + d * h, h * 0.1);
 }
 
-// A broad shade tree: trunk and boughs, a crown of a few lobes lit from the left.
-void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size)
-{
-    tube(p, curve({ root, root + (crown - root) * 0.5 + QPointF(size * 0.05, 0), crown }),
-        size * 0.16, kWood);
-    for (int s : { -1, 1 })
-        tube(p,
-            bend(crown + QPointF(0, size * 0.3), crown + QPointF(s * size * 0.25, size * 0.05),
-                crown + QPointF(s * size * 0.5, -size * 0.1)),
-            size * 0.07, kWood);
-    QPainterPath leaves;
-    leaves.setFillRule(Qt::WindingFill);
-    const QPointF lobes[] = { { -0.55, 0.0 }, { -0.3, -0.35 }, { 0.15, -0.45 }, { 0.55, -0.15 },
-        { 0.5, 0.2 }, { 0.0, 0.05 }, { -0.3, 0.25 } };
-    for (const QPointF &l : lobes)
-        leaves.addEllipse(crown + l * size, size * 0.38, size * 0.32);
-    leaves = leaves.simplified();
-    const QColor green(0x3E, 0x88, 0x4A);
-    outlined(p, leaves, roundLit(leaves.boundingRect(), green.lighter(118), green.darker(130)));
-    for (const QPointF &l : { QPointF(-0.45, -0.1), QPointF(-0.15, -0.45), QPointF(0.3, -0.35) })
-        filled(
-            p, ellipse(crown + l * size, size * 0.14, size * 0.09), alpha(green.lighter(150), 0.5));
-}
-
-// A child: a standing figure with a head large for its size.
-void child(QPainter &p, const Figure &f, qreal groundY)
-{
-    Figure body = f;
-    body.hairLength = 0;
-    const QPointF c = f.head - QPointF(0, f.r * 0.25);
-    const qreal r = f.r * 1.3;
-    if (f.hairLength > 0)
-        hairBack(p, c, r, f.hair, f.hairLength);
-    standingFigure(p, body, groundY);
-    face(p, c, r, f.face);
-    hairCap(p, c, r, f.hair);
-}
-
 } // namespace
 
 // ----------------------------------------------------------------- Ace
@@ -484,8 +446,8 @@ void cupsSix(QPainter &p)
     girl.hairLength = 1.8;
     girl.face = { -0.7, false, true, -4 };
     arm(p, boy, -1, boy.head + QPointF(-36, 90), boy.head + QPointF(-30, 136));
-    child(p, boy, 672);
-    child(p, girl, 672);
+    childFigure(p, boy, 672);
+    childFigure(p, girl, 672);
     arm(p, girl, 1, girl.head + QPointF(32, 72), girl.head + QPointF(28, 108));
     // He bends to give her the cup of flowers; she reaches for it.
     const QPointF give(366, 552);
@@ -787,8 +749,8 @@ void cupsTen(QPainter &p)
     girl.hair = kHairGold;
     girl.hairLength = 1.6;
     girl.face = { -0.6, false, true, -10 };
-    child(p, boy, 714);
-    child(p, girl, 714);
+    childFigure(p, boy, 714);
+    childFigure(p, girl, 714);
     arm(p, boy, 1, boy.head + QPointF(30, 34), { 394, 574 });
     arm(p, girl, -1, girl.head + QPointF(-28, 30), { 396, 576 });
     arm(p, boy, -1, boy.head + QPointF(-28, 20), boy.head + QPointF(-40, -6));

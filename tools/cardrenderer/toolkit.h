@@ -242,5 +242,11 @@ void bird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle 
 void house(QPainter &p, QPointF base, qreal w, qreal h, const QColor &wall, const QColor &roof);
 // A sailing ship sitting on the water line at c, hull len long, bow to the right or left.
 void ship(QPainter &p, QPointF c, qreal len, bool facingLeft, const QColor &sail = kWhite);
+// A child standing with its feet on groundY: a standing figure of head radius f.r with a head
+// larger for its size, so it reads as young beside the grown figures.
+void childFigure(QPainter &p, const Figure &f, qreal groundY);
+// A broad leafy tree: a trunk from root up to the crown's centre, two boughs, a crown of a few
+// lobes lit from the left, about 2 size across.
+void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size, const QColor &colour = kGreen);
 
 } // namespace toolkit

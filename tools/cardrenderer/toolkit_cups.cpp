@@ -3,7 +3,7 @@
 #include <QPainter>
 
 // Words first needed by the cups: the suit emblem set into a scene, a figure seen from behind,
-// a bird, a cottage and a ship.
+// a child, a bird, a cottage, a ship and a broad shade tree.
 
 namespace toolkit {
 
@@ -167,6 +167,41 @@ void ship(QPainter &p, QPointF c, qreal len, bool facingLeft, const QColor &sail
     p.setPen(QPen(kWood.darker(160), 1.4));
     p.drawLine(QPointF(-L * 0.42, -L * 0.08), QPointF(L * 0.45, -L * 0.1));
     p.restore();
+}
+
+void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size, const QColor &colour)
+{
+    tube(p, curve({ root, root + (crown - root) * 0.5 + QPointF(size * 0.05, 0), crown }),
+        size * 0.16, kWood);
+    for (int s : { -1, 1 })
+        tube(p,
+            bend(crown + QPointF(0, size * 0.3), crown + QPointF(s * size * 0.25, size * 0.05),
+                crown + QPointF(s * size * 0.5, -size * 0.1)),
+            size * 0.07, kWood);
+    QPainterPath leaves;
+    leaves.setFillRule(Qt::WindingFill);
+    const QPointF lobes[] = { { -0.55, 0.0 }, { -0.3, -0.35 }, { 0.15, -0.45 }, { 0.55, -0.15 },
+        { 0.5, 0.2 }, { 0.0, 0.05 }, { -0.3, 0.25 } };
+    for (const QPointF &l : lobes)
+        leaves.addEllipse(crown + l * size, size * 0.38, size * 0.32);
+    leaves = leaves.simplified();
+    outlined(p, leaves, roundLit(leaves.boundingRect(), colour.lighter(118), colour.darker(130)));
+    for (const QPointF &l : { QPointF(-0.45, -0.1), QPointF(-0.15, -0.45), QPointF(0.3, -0.35) })
+        filled(p, ellipse(crown + l * size, size * 0.14, size * 0.09),
+            alpha(colour.lighter(150), 0.5));
+}
+
+void childFigure(QPainter &p, const Figure &f, qreal groundY)
+{
+    Figure body = f;
+    body.hairLength = 0;
+    const QPointF c = f.head - QPointF(0, f.r * 0.25);
+    const qreal r = f.r * 1.3;
+    if (f.hairLength > 0)
+        hairBack(p, c, r, f.hair, f.hairLength);
+    standingFigure(p, body, groundY);
+    face(p, c, r, f.face);
+    hairCap(p, c, r, f.hair);
 }
 
 } // namespace toolkit
