@@ -336,11 +336,11 @@ void cupsFour(QPainter &p)
     land(p, ridgeThrough({ { -10, 500 }, { 120, 460 }, { 260, 490 }, { 510, 470 } }, 740),
         kGrass.lighter(112), kGrass);
     ground(p, 590, kGrassDeep, kGrass);
-    shadeTree(p, { 420, 630 }, { 400, 250 }, 170);
+    shadeTree(p, { 436, 640 }, { 400, 220 }, 196);
 
     Figure man;
-    man.head = { 330, 352 };
-    man.r = 32;
+    man.head = { 322, 334 };
+    man.r = 36;
     man.robe = QColor(0x3A, 0x6A, 0xA8);
     man.under = QColor();
     man.hair = QColor(0x6A, 0x42, 0x22);
@@ -355,8 +355,8 @@ void cupsFour(QPainter &p)
     // Three cups on the grass before him; the fourth is offered from a cloud, unseen.
     for (qreal x : { 130.0, 240.0, 350.0 })
         emblem(p, kCups, { x, 694 }, 80);
-    handFromCloud(p, { 136, 290 }, -1, true, 0.85);
-    emblem(p, kCups, { 136, 290 }, 80);
+    handFromCloud(p, { 132, 266 }, -1, true, 0.85);
+    emblem(p, kCups, { 132, 266 }, 84);
 }
 
 // ----------------------------------------------------------------- Five
