@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art.h"
 #include "scenepalette.h"
 
 #include <QBrush>
@@ -230,5 +231,28 @@ void key(QPainter &p, QPointF bow, QPointF tipEnd, const QColor &colour);
 void ankh(QPainter &p, QPointF top, qreal h);
 void lantern(QPainter &p, QPointF top, qreal s); // hanging lantern with a six-pointed star
 void chain(QPainter &p, QPointF a, QPointF b, qreal sag);
+
+// Added for the cups scenes
+// (toolkit_cups.cpp)
+
+// A suit's emblem as the pips draw it, h tall, standing with its foot on base; angle turns it
+// about that foot (90 lays it on its right side), so every card shows the same emblem.
+void emblem(QPainter &p, art::Suit suit, QPointF base, qreal h, qreal angle = 0);
+// A standing figure seen from behind, feet on groundY: the back of the head (or a hood), the
+// robe with its folds, hair down the back if long. Arms by the caller with arm().
+void figureFromBehind(QPainter &p, const Figure &f, qreal groundY, bool hooded = false);
+// A bird in flight seen from above or below, wings spread span wide, heading right; angle
+// turns it (90 dives straight down).
+void bird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle = 0);
+// A cottage standing on base (centre of its front foot): walls, a pitched roof, door, window.
+void house(QPainter &p, QPointF base, qreal w, qreal h, const QColor &wall, const QColor &roof);
+// A sailing ship sitting on the water line at c, hull len long, bow to the right or left.
+void ship(QPainter &p, QPointF c, qreal len, bool facingLeft, const QColor &sail = kWhite);
+// A child standing with its feet on groundY: a standing figure of head radius f.r with a head
+// larger for its size, so it reads as young beside the grown figures.
+void childFigure(QPainter &p, const Figure &f, qreal groundY);
+// A broad leafy tree: a trunk from root up to the crown's centre, two boughs, a crown of a few
+// lobes lit from the left, about 2 size across.
+void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size, const QColor &colour = kGreen);
 
 } // namespace toolkit
