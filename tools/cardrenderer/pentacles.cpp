@@ -34,6 +34,7 @@ QPainterPath archOpening(qreal x0, qreal x1, qreal top, qreal bottom)
 {
     const qreal r = (x1 - x0) / 2;
     QPainterPath path = rect(x0, top + r, x1 - x0, bottom - top - r);
+    path.setFillRule(Qt::WindingFill);
     path.addEllipse(QPointF(x0 + r, top + r), r, r);
     return path.simplified();
 }
@@ -56,24 +57,31 @@ void patches(QPainter &p, const QPainterPath &garment, const QVector<QPointF> &a
     p.restore();
 }
 
-// A figure kneeling on groundY, turned a little towards dir (-1 left, +1 right): the body
-// upright from the knees, the soles showing behind. Arms by the caller, as for standingFigure.
+// A figure kneeling on groundY, turned towards dir (-1 left, +1 right): the body upright, the
+// thigh forward to the knee, the shin folded back along the ground to the sole behind. Arms by
+// the caller, as for standingFigure.
 void kneeler(QPainter &p, const Figure &f, qreal groundY, int dir, bool ragged)
 {
     const QPointF c = f.head;
-    const qreal r = f.r;
-    shoe(p, QPointF(c.x() - dir * r * 1.9, groundY - r * 0.3), r);
-    const QPainterPath robe = robePath(f, groundY - r * 0.25, r * 2.3);
+    const qreal r = f.r, d = dir;
+    const qreal hipY = groundY - r * 2.6;
+    shoe(p, QPointF(c.x() - d * r * 2.2, groundY - r * 0.3), r);
+    QPainterPath robe = robePath(f, hipY + r * 0.6, r * 2.0);
+    robe.setFillRule(Qt::WindingFill);
+    robe.addPath(smooth({ { c.x() - d * r * 1.8, hipY - r * 0.4 },
+        { c.x() + d * r * 0.8, hipY - r * 0.6 }, { c.x() + d * r * 2.5, groundY - r * 1.2 },
+        { c.x() + d * r * 2.9, groundY - r * 0.4 }, { c.x() + d * r * 2.4, groundY },
+        { c.x() - d * r * 2.0, groundY }, { c.x() - d * r * 2.1, groundY - r * 1.0 } }));
+    robe = robe.simplified();
     outlined(p, robe, sideLit(robe.boundingRect(), f.robe, 1.4));
-    // The knees come forward under the robe.
-    const QPainterPath knees
-        = ellipse(QPointF(c.x() + dir * r * 0.9, groundY - r * 0.75), r * 1.7, r * 0.75);
-    outlined(p, knees, sideLit(knees.boundingRect(), f.robe.lighter(106), 1.4));
-    folds(p, robe, { c + QPointF(-r * 1.2, r * 3), c + QPointF(r * 1.2, r * 3) },
-        { c + QPointF(-r * 1.8, r * 5.2), c + QPointF(r * 1.8, r * 5.2) }, f.robe.darker(140));
+    folds(p, robe,
+        { c + QPointF(-r * 1.1, r * 2.6), c + QPointF(r * 1.1, r * 2.6), { c.x(), hipY } },
+        { c + QPointF(-r * 1.6, r * 4.6), c + QPointF(r * 1.6, r * 4.6),
+            { c.x() + d * r * 2.4, groundY - r * 0.6 } },
+        f.robe.darker(140));
     if (ragged)
-        patches(
-            p, robe, { c + QPointF(-r * 1.4, r * 3.6), c + QPointF(r * 0.6, r * 2.6) }, r * 0.7);
+        patches(p, robe, { c + QPointF(-r * 1.3, r * 3.2), c + QPointF(d * r * 1.4, r * 5.2) },
+            r * 0.7);
     head(p, f);
 }
 
@@ -206,9 +214,15 @@ void pentaclesTwo(QPainter &p)
         sea.lighter(112), deep, 5, false);
     ship(p, QPointF(84, 300), 96, false);
     ship(p, QPointF(400, 400), 84, true);
-    water(p,
-        ridgeThrough({ { -10, 420 }, { 110, 400 }, { 240, 440 }, { 370, 410 }, { 510, 436 } }, kH),
-        sea, deep.darker(110), 6, false);
+    const QVector<QPointF> swell { { -10, 420 }, { 110, 400 }, { 240, 440 }, { 370, 410 },
+        { 510, 436 } };
+    water(p, ridgeThrough(swell, kH), sea, deep.darker(110), 6, false);
+    // White foam along the crests.
+    p.setPen(pen(alpha(kWhite, 0.85), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curve(swell));
+    p.drawPath(curve({ { 30, 320 }, { 80, 294 }, { 130, 316 } }));
+    p.drawPath(curve({ { 250, 350 }, { 300, 338 }, { 350, 360 } }));
     // The shore he dances on.
     land(p, ridgeThrough({ { -10, 560 }, { 140, 548 }, { 330, 560 }, { 510, 546 } }, kH + 10),
         QColor(0xA4, 0x94, 0x5E), QColor(0x70, 0x64, 0x3C));
@@ -235,19 +249,21 @@ void pentaclesTwo(QPainter &p)
     tube(p, seg({ 212, 498 }, { 288, 498 }), 9, kRusset);
     head(p, f);
     hat(p, f.head, r, kRed, HatStyle::Tall);
-    // The two coins in his hands, bound by a ribbon looping in a figure of eight.
-    const QPointF left(108, 318), right(392, 420);
-    arm(p, f, -1, { 170, 424 }, { 112, 368 });
-    arm(p, f, 1, { 342, 470 }, { 392, 470 });
+    // The two coins in his hands, bound by a ribbon looping round them in a figure of eight.
+    const QPointF left(134, 396), right(366, 474);
+    arm(p, f, -1, { 186, 462 }, { 140, 440 });
+    arm(p, f, 1, { 318, 500 }, { 364, 516 });
     p.save();
     p.translate((left + right) / 2);
     p.rotate(std::atan2(right.y() - left.y(), right.x() - left.x()) * 180 / kPi);
-    tube(p, lemniscate({}, 232), 9, QColor(0x4C, 0x9A, 0x4A));
+    // The lobes of the figure of eight are widest at 0.69 of its half width.
+    tube(p, lemniscate({}, std::hypot(right.x() - left.x(), right.y() - left.y()) / 2 / 0.69), 9,
+        QColor(0x4C, 0x9A, 0x4A));
     p.restore();
     coinEmblem(p, left, 84);
     coinEmblem(p, right, 84);
-    hand(p, { 112, 366 }, r * 0.36);
-    hand(p, { 392, 468 }, r * 0.36);
+    hand(p, { 140, 438 }, r * 0.36);
+    hand(p, { 364, 514 }, r * 0.36);
 }
 
 void pentaclesThree(QPainter &p)
@@ -284,19 +300,22 @@ void pentaclesThree(QPainter &p)
     for (const qreal x : { 80.0, 210.0 })
         tube(p, seg({ x, 556 }, { x + (x < 150 ? -12 : 12), 684 }), 12, trestle);
     Figure mason;
-    mason.head = { 152, 334 };
+    mason.head = { 142, 330 };
     mason.r = 21;
     mason.robe = kRusset;
     mason.under = QColor(0xD8, 0xC8, 0xA0);
     mason.legs = QColor(0x5A, 0x4A, 0x36);
-    mason.face = { -0.8, false, false, -6 };
-    arm(p, mason, 1, { 196, 322 }, { 176, 250 });
+    mason.face = { -0.8, false, false, -4 };
     standingFigure(p, mason, 540);
     hat(p, mason.head, mason.r, QColor(0xE4, 0xD8, 0xBC), HatStyle::Cap);
-    tube(p, seg({ 176, 250 }, { 150, 226 }), 6, kWood);
-    outlined(p, rect(128, 210, 30, 22), sideLit(QRectF(128, 210, 30, 22), kWood.darker(110)));
-    arm(p, mason, -1, { 104, 372 }, { 98, 300 });
-    tube(p, seg({ 94, 300 }, { 70, 292 }), 5, kSteel);
+    // Mallet drawn back in one hand, chisel set to the stone in the other.
+    arm(p, mason, 1, { 206, 394 }, { 206, 352 });
+    tube(p, seg({ 206, 352 }, { 212, 318 }), 6, kWood);
+    outlined(p, rect(198, 298, 30, 22), sideLit(QRectF(198, 298, 30, 22), kWood.darker(110)));
+    hand(p, { 206, 352 }, mason.r * 0.36);
+    arm(p, mason, -1, { 98, 402 }, { 90, 342 });
+    tube(p, seg({ 84, 340 }, { 62, 334 }), 5, kSteel);
+    hand(p, { 90, 342 }, mason.r * 0.36);
 
     // The monk and the patron hold up the plan to him.
     Figure patron;
@@ -316,7 +335,6 @@ void pentaclesThree(QPainter &p)
     monk.under = QColor();
     monk.face = { -0.6, false, false, 0 };
     standingFigure(p, monk, 700);
-    tube(p, seg({ 262, 540 }, { 322, 540 }), 6, kWhiteShade);
     hat(p, monk.head, monk.r, monk.robe.darker(105), HatStyle::Hood);
     arm(p, monk, 1, { 336, 566 }, { 320, 528 });
     arm(p, patron, -1, { 366, 560 }, { 384, 526 });
@@ -431,9 +449,9 @@ void pentaclesSix(QPainter &p)
     hat(p, merchant.head, merchant.r, QColor(0x5E, 0x3A, 0x26), HatStyle::Cap);
     // The scales held up in his left hand, his right hand giving to the beggar at the left.
     arm(p, merchant, 1, { 340, 440 }, { 360, 348 });
-    balance(p, { 360, 336 }, 120, 0);
+    balance(p, { 360, 336 }, 132, 0);
     hand(p, { 360, 342 }, merchant.r * 0.36);
-    arm(p, merchant, -1, { 206, 470 }, { 176, 470 });
+    arm(p, merchant, -1, { 204, 476 }, { 172, 486 });
 
     Figure left;
     left.head = { 100, 516 };
@@ -443,8 +461,8 @@ void pentaclesSix(QPainter &p)
     left.hair = kHairDark;
     left.face = { 1, false, false, -8 };
     kneeler(p, left, 690, 1, true);
-    arm(p, left, 1, { 150, 580 }, { 160, 508 });
-    arm(p, left, -1, { 120, 590 }, { 150, 518 });
+    arm(p, left, -1, { 84, 610 }, { 112, 600 });
+    arm(p, left, 1, { 150, 584 }, { 164, 524 });
     Figure right;
     right.head = { 432, 548 };
     right.r = 23;
@@ -453,8 +471,8 @@ void pentaclesSix(QPainter &p)
     right.hair = kHairGrey;
     right.face = { -1, false, false, 6 };
     kneeler(p, right, 694, -1, true);
+    arm(p, right, 1, { 470, 626 }, { 440, 616 });
     arm(p, right, -1, { 380, 604 }, { 392, 540 });
-    arm(p, right, 1, { 424, 620 }, { 404, 548 });
 }
 
 void pentaclesSeven(QPainter &p)
@@ -469,7 +487,12 @@ void pentaclesSeven(QPainter &p)
     bush.setFillRule(Qt::WindingFill);
     for (const QPointF &c : { QPointF(150, 250), QPointF(90, 330), QPointF(210, 330),
              QPointF(80, 450), QPointF(220, 440), QPointF(150, 540), QPointF(150, 400) })
-        bush.addEllipse(c, 110, 100);
+        bush.addEllipse(c, 100, 92);
+    // A ragged rim of smaller clumps.
+    for (int i = 0; i < 16; ++i) {
+        const qreal a = i * 2 * kPi / 16;
+        bush.addEllipse(QPointF(152 + std::cos(a) * 150, 400 + std::sin(a) * 240), 40, 36);
+    }
     bush = bush.simplified();
     tube(p, curve({ { 150, 690 }, { 146, 600 }, { 152, 520 } }), 16, kWood);
     outlined(
@@ -478,7 +501,7 @@ void pentaclesSeven(QPainter &p)
         const qreal a = i * 2.39996;
         const QPointF c(
             150 + std::cos(a) * (60 + (i * 17) % 90), 400 + std::sin(a) * (80 + (i * 23) % 150));
-        leaf(p, c, 24, i * 47.0, kLeaf.lighter(110));
+        leaf(p, c, 24, i * 47.0, QColor(0x8C, 0xC0, 0x5A));
     }
     const QVector<QPointF> onBush { { 96, 258 }, { 206, 238 }, { 84, 382 }, { 204, 366 },
         { 112, 504 }, { 226, 490 } };
@@ -486,10 +509,10 @@ void pentaclesSeven(QPainter &p)
         coinEmblem(p, c, 64);
 
     // The farmer leaning on his hoe, looking at the bush; the seventh coin at his feet.
-    coinEmblem(p, { 320, 652 }, 64);
+    coinEmblem(p, { 330, 656 }, 64);
     Figure f;
-    f.head = { 402, 328 };
-    f.r = 27;
+    f.head = { 404, 390 };
+    f.r = 30;
     f.robe = QColor(0x6A, 0x86, 0x3A);
     f.under = QColor();
     f.legs = QColor(0x7A, 0x5A, 0x3A);
@@ -498,10 +521,11 @@ void pentaclesSeven(QPainter &p)
     f.face = { -1, false, false, -8 };
     standingFigure(p, f, 690);
     hat(p, f.head, f.r, QColor(0xD8, 0xB8, 0x64), HatStyle::Brimmed);
-    tube(p, seg({ 262, 690 }, { 356, 440 }), 9, kWood.lighter(115));
-    outlined(p, poly({ { 236, 684 }, { 276, 676 }, { 282, 694 }, { 240, 700 } }), kSteel);
-    arm(p, f, -1, { 360, 430 }, { 358, 444 });
-    arm(p, f, 1, { 412, 440 }, { 366, 432 });
+    // Both hands folded on the top of the hoe's handle.
+    tube(p, seg({ 250, 690 }, { 378, 458 }), 9, kWood.lighter(115));
+    outlined(p, poly({ { 222, 684 }, { 262, 676 }, { 268, 694 }, { 226, 700 } }), kSteel);
+    arm(p, f, -1, { 352, 506 }, { 372, 470 });
+    arm(p, f, 1, { 432, 512 }, { 386, 478 });
 }
 
 void pentaclesEight(QPainter &p)
@@ -538,18 +562,24 @@ void pentaclesEight(QPainter &p)
     const QPainterPath apron = poly({ { 320, 400 }, { 392, 400 }, { 410, 520 }, { 302, 520 } });
     outlined(p, apron, sideLit(apron.boundingRect(), QColor(0x8A, 0x5C, 0x34), 1.3));
     const QColor bench = kWood.lighter(112);
-    outlined(p, rect(232, 500, 236, 20), sideLit(QRectF(232, 500, 236, 20), bench));
     for (const qreal x : { 248.0, 450.0 })
         tube(p, seg({ x, 520 }, { x, 668 }), 14, bench);
+    outlined(
+        p, rect(240, 520, 220, 118), sideLit(QRectF(240, 520, 220, 118), bench.darker(112), 0.8));
+    p.setPen(pen(bench.darker(150), 1.5));
+    for (int i = 1; i < 3; ++i)
+        p.drawLine(QPointF(240, 520 + i * 39), QPointF(460, 520 + i * 39));
+    outlined(p, rect(232, 500, 236, 20), sideLit(QRectF(232, 500, 236, 20), bench));
     coinEmblem(p, { 290, 462 }, 74);
     arm(p, f, -1, { 290, 420 }, { 296, 398 });
     tube(p, seg({ 296, 404 }, { 292, 426 }), 5, kSteel);
-    arm(p, f, 1, { 420, 420 }, { 418, 360 });
-    tube(p, seg({ 418, 360 }, { 396, 330 }), 6, kWood);
-    outlined(p, rect(372, 306, 30, 24), sideLit(QRectF(372, 306, 30, 24), kWood.darker(110)));
+    arm(p, f, 1, { 434, 400 }, { 424, 338 });
+    tube(p, seg({ 424, 338 }, { 414, 298 }), 6, kWood);
+    outlined(p, rect(398, 276, 32, 24), sideLit(QRectF(398, 276, 32, 24), kWood.darker(110)));
+    hand(p, { 424, 338 }, f.r * 0.36);
     // The eighth leans against the bench's foot.
     p.save();
-    p.translate(414, 634);
+    p.translate(392, 660);
     p.rotate(8);
     coinEmblem(p, {}, 72);
     p.restore();
@@ -557,62 +587,94 @@ void pentaclesEight(QPainter &p)
 
 void pentaclesNine(QPainter &p)
 {
-    sky(p, QColor(0xE2, 0xBE, 0x5E), QColor(0xF6, 0xEA, 0xB8), 420);
-    land(p, ridgeThrough({ { 200, 430 }, { 330, 360 }, { 420, 346 }, { 520, 360 } }, 470),
+    sky(p, QColor(0xE2, 0xBE, 0x5E), QColor(0xF6, 0xEA, 0xB8), 400);
+    cloud(p, QPointF(120, 80), 150, QColor(0xFA, 0xF0, 0xD0));
+    land(p, ridgeThrough({ { 150, 330 }, { 300, 248 }, { 420, 232 }, { 520, 244 } }, 420),
         QColor(0x9A, 0xA4, 0x5A), QColor(0x7A, 0x86, 0x46));
     // The manor on its hill.
     const QColor manorWall(0xD2, 0xB4, 0x84);
-    tower(p, 352, 26, 300, 360, manorWall, manorWall.darker(130));
-    filled(p, rect(374, 318, 70, 44), hgrad(374, 444, manorWall, manorWall.darker(125)));
-    filled(p, poly({ { 370, 318 }, { 409, 294 }, { 448, 318 } }), kRoof);
-    tower(p, 440, 22, 306, 360, manorWall, manorWall.darker(130));
-    ground(p, 440, QColor(0x6E, 0x7E, 0x38), QColor(0x9A, 0xA2, 0x58));
+    tower(p, 346, 26, 176, 252, manorWall, manorWall.darker(130));
+    filled(p, rect(372, 194, 74, 58), hgrad(372, 446, manorWall, manorWall.darker(125)));
+    filled(p, poly({ { 368, 196 }, { 409, 168 }, { 450, 196 } }), kRoof);
+    filled(p, rect(402, 224, 14, 28), manorWall.darker(160));
+    tower(p, 444, 22, 186, 252, manorWall, manorWall.darker(130));
+    ground(p, 380, QColor(0x6E, 0x7E, 0x38), QColor(0x9A, 0xA2, 0x58));
 
-    // Vines on their stakes to either side, the coins among them.
+    // Vines trained on stakes to either side, the coins hanging among them.
     const QColor grape(0x5A, 0x3A, 0x6A);
-    for (const qreal x : { 34.0, 128.0, 336.0, 412.0, 488.0 }) {
-        tube(p, seg({ x, 260 }, { x, 640 }), 8, kWood);
-        for (int i = 0; i < 6; ++i)
-            leaf(p, { x, 270.0 + i * 64 }, 30, i % 2 ? -30.0 : -150.0, kLeaf);
+    for (const qreal x : { 20.0, 112.0, 362.0, 430.0, 496.0 }) {
+        tube(p, seg({ x, 256 }, { x, 650 }), 8, kWood);
+        tube(p, curve({ { x, 640 }, { x - 10, 560 }, { x + 10, 450 }, { x - 8, 340 }, { x, 262 } }),
+            5, kWood.darker(115));
+        for (int i = 0; i < 12; ++i)
+            leaf(p, { x + (i % 2 ? 6 : -6), 270.0 + i * 31 }, 26 + (i % 3) * 6,
+                i % 2 ? -20.0 - i * 3 : -160.0 + i * 3, i % 3 ? kLeaf : kLeaf.lighter(125));
     }
-    for (const QPointF &c :
-        { QPointF(34, 560), QPointF(128, 600), QPointF(488, 580), QPointF(336, 250) })
+    for (const qreal x0 : { 10.0, 352.0 })
+        tube(p, seg({ x0, 262 }, { x0 + (x0 < 100 ? 112 : 150), 262 }), 4, kWood.darker(115));
+    for (const QPointF &c : { QPointF(20, 560), QPointF(112, 580), QPointF(496, 560),
+             QPointF(430, 580), QPointF(362, 600) })
         grapes(p, c, 46, grape);
     for (int i = 0; i < 3; ++i) {
-        coinEmblem(p, { 80, 300.0 + i * 80 }, 62);
-        coinEmblem(p, { 372, 300.0 + i * 80 }, 62);
-        coinEmblem(p, { 448, 300.0 + i * 80 }, 62);
+        coinEmblem(p, { 66, 310.0 + i * 78 }, 60);
+        coinEmblem(p, { 394, 310.0 + i * 78 }, 60);
+        coinEmblem(p, { 464, 310.0 + i * 78 }, 58);
     }
 
-    // The lady of the vineyard, a hooded falcon on her gloved hand.
+    // The lady of the vineyard in a gown strewn with flowers, a hooded falcon on her glove.
     Figure f;
-    f.head = { 226, 232 };
-    f.r = 28;
+    f.head = { 228, 246 };
+    f.r = 36;
     f.robe = QColor(0xE6, 0xB8, 0x3A);
     f.under = QColor();
     f.hair = QColor(0xA0, 0x5A, 0x2A);
     f.hairLength = 2.8;
     f.face = { 0.3, false, true, 0 };
-    standingFigure(p, f, 688);
-    const QPainterPath gown = robePath(f, 688 - f.r * 0.35, f.r * 3.2);
+    standingFigure(p, f, 690);
+    const QPainterPath gown = robePath(f, 690 - f.r * 0.35, f.r * 3.2);
     p.save();
     p.setClipPath(gown);
-    for (int i = 0; i < 22; ++i) {
-        const QPointF c(150 + (i * 41) % 160, 300 + (i * 67) % 380);
-        rose(p, c, 7, i % 3 ? kRed : kWhite);
-    }
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 7; ++col)
+            rose(p, QPointF(112 + col * 40 + (row % 2) * 20, 330 + row * 38), 7,
+                (row + col) % 3 ? kRed : kWhite);
     p.restore();
-    arm(p, f, -1, { 176, 380 }, { 206, 420 });
-    arm(p, f, 1, { 290, 330 }, { 296, 282 });
-    outlined(p, ellipse({ 298, 280 }, 13, 11),
-        sideLit(QRectF(285, 269, 26, 22), QColor(0x8A, 0x5C, 0x34)));
-    // The falcon, hooded, perched on the glove.
+    arm(p, f, -1, { 160, 420 }, { 196, 450 });
+    const QPointF glove(318, 318);
+    arm(p, f, 1, { 322, 400 }, glove);
+    outlined(
+        p, ellipse(glove, 18, 15), sideLit(QRectF(300, 303, 36, 30), QColor(0x8A, 0x5C, 0x34)));
+    // The falcon stands on the glove, its hood on.
+    const QPointF perch = glove - QPointF(0, 14);
     const QColor feather(0x7A, 0x5E, 0x44);
-    const QPainterPath body = smooth(
-        { { 298, 268 }, { 312, 236 }, { 306, 204 }, { 292, 200 }, { 284, 226 }, { 286, 256 } });
-    outlined(p, body, roundLit(body.boundingRect(), feather.lighter(125), feather.darker(125)));
-    outlined(p, ellipse({ 298, 196 }, 11, 11), ball({ 298, 196 }, 12, kRed));
-    outlined(p, poly({ { 290, 264 }, { 296, 290 }, { 304, 264 } }), feather.darker(120));
+    p.save();
+    p.translate(perch);
+    p.scale(1.25, 1.25);
+    const qreal w = kLine / 1.25;
+    outlined(p, poly({ { -4, -8 }, { 8, -8 }, { 12, 30 }, { -2, 30 } }), feather.darker(115), w);
+    const QPainterPath body
+        = smooth({ { -14, -4 }, { -19, -34 }, { -10, -58 }, { 8, -60 }, { 18, -38 }, { 14, -4 } });
+    outlined(p, body, roundLit(body.boundingRect(), feather.lighter(125), feather.darker(125)), w);
+    filled(p, ellipse({ -6, -30 }, 9, 21), QColor(0xEE, 0xDE, 0xBC));
+    p.setPen(pen(feather.darker(130), 2.4));
+    for (int i = 0; i < 5; ++i)
+        p.drawPoint(QPointF(-9 + (i % 2) * 6, -44 + i * 7));
+    const QPainterPath wingPath
+        = smooth({ { 2, -54 }, { 20, -40 }, { 18, -6 }, { 10, 14 }, { 2, -24 } });
+    outlined(p, wingPath, sideLit(wingPath.boundingRect(), feather.darker(110), 1.3), w);
+    folds(p, wingPath, { { 8, -40 }, { 12, -30 } }, { { 10, 6 }, { 16, -4 } }, feather.darker(150),
+        1.4);
+    outlined(p, ellipse({ -2, -66 }, 13, 12), ball({ -2, -68 }, 14, feather.lighter(115)), w);
+    // Hooked beak below the hood, then the hood over the crown and eyes, a plume on top.
+    outlined(p, poly({ { -12, -64 }, { -21, -58 }, { -12, -56 } }), kGoldLight, 1.6);
+    const QPainterPath hood = smooth(
+        { { -15, -64 }, { -14, -76 }, { -2, -82 }, { 11, -76 }, { 12, -62 }, { -2, -66 } });
+    outlined(p, hood, ball({ -4, -74 }, 14, QColor(0x9A, 0x2A, 0x22)), w);
+    tube(p, curve({ { -2, -82 }, { 2, -92 }, { 8, -96 } }), 3, kGold);
+    p.setPen(ink(2.2 / 1.25));
+    for (const qreal x : { -8.0, 4.0 })
+        p.drawPath(bend({ x, -2 }, { x - 3, 4 }, { x + 2, 8 }));
+    p.restore();
 }
 
 void pentaclesTen(QPainter &p)
@@ -626,7 +688,7 @@ void pentaclesTen(QPainter &p)
 
     // In the courtyard beyond the arch, the couple and their child.
     Figure man;
-    man.head = { 316, 446 };
+    man.head = { 296, 446 };
     man.r = 19;
     man.robe = QColor(0x4E, 0x6E, 0x36);
     man.under = kOchre;
@@ -634,7 +696,7 @@ void pentaclesTen(QPainter &p)
     man.face = { 1, false, true, 0 };
     standingFigure(p, man, 656);
     Figure woman;
-    woman.head = { 394, 452 };
+    woman.head = { 372, 452 };
     woman.r = 18;
     woman.robe = kRusset;
     woman.under = QColor(0xE8, 0xD8, 0xB0);
@@ -642,15 +704,16 @@ void pentaclesTen(QPainter &p)
     woman.hairLength = 2.4;
     woman.face = { -1, false, true, 0 };
     standingFigure(p, woman, 652);
-    arm(p, man, 1, { 346, 510 }, { 362, 520 });
+    arm(p, man, 1, { 326, 510 }, { 338, 520 });
     Figure child;
-    child.head = { 446, 540 };
+    child.head = { 416, 536 };
     child.r = 13;
     child.robe = QColor(0x5A, 0x8A, 0xB0);
     child.under = QColor();
+    child.legs = QColor(0xE8, 0xD8, 0xB0);
     child.hair = kHairGold;
     child.face = { -1, false, true, 0 };
-    standingFigure(p, child, 656);
+    standingFigure(p, child, 666);
 
     // The archway we look through.
     const QColor stone = QColor(0xB4, 0x9A, 0x74);
