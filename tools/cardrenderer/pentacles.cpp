@@ -173,7 +173,7 @@ void pentaclesAce(QPainter &p)
     const QColor hedgeGreen(0x3C, 0x6A, 0x30);
     outlined(p, hedge, vgrad(362, 575, hedgeGreen.lighter(120), hedgeGreen.darker(120)));
     p.save();
-    p.setClipPath(hedge);
+    p.setClipPath(hedge, Qt::IntersectClip);
     for (int i = 0; i < 90; ++i) {
         const QPointF c((i * 53) % 520 - 10, 370 + (i * 37) % 210);
         filled(p, ellipse(c, 9, 6), alpha(hedgeGreen.lighter(135), 0.5));
@@ -400,7 +400,7 @@ void pentaclesFive(QPainter &p)
     light.setColorAt(1, QColor(0xE8, 0xA8, 0x40));
     filled(p, glass, light);
     p.save();
-    p.setClipPath(glass);
+    p.setClipPath(glass, Qt::IntersectClip);
     p.setPen(pen(QColor(0x4A, 0x34, 0x20), 3));
     for (int i = 1; i < 4; ++i)
         p.drawLine(QPointF(55 + i * 50, 40), QPointF(55 + i * 50, 410));
@@ -448,19 +448,23 @@ void pentaclesSix(QPainter &p)
     standingFigure(p, merchant, 690);
     hat(p, merchant.head, merchant.r, QColor(0x5E, 0x3A, 0x26), HatStyle::Cap);
     // The scales held up in his left hand, his right hand giving to the beggar at the left.
-    arm(p, merchant, 1, { 340, 440 }, { 360, 348 });
-    balance(p, { 360, 336 }, 132, 0);
-    hand(p, { 360, 342 }, merchant.r * 0.36);
+    arm(p, merchant, 1, { 372, 432 }, { 392, 340 });
+    balance(p, { 392, 328 }, 128, 0);
+    hand(p, { 392, 334 }, merchant.r * 0.36);
     arm(p, merchant, -1, { 204, 476 }, { 172, 486 });
 
     Figure left;
-    left.head = { 100, 516 };
-    left.r = 24;
+    left.head = { 100, 510 };
+    left.r = 25;
     left.robe = kRag;
     left.under = QColor();
     left.hair = kHairDark;
     left.face = { 1, false, false, -8 };
     kneeler(p, left, 690, 1, true);
+    tube(p,
+        seg(left.head + QPointF(-left.r * 0.85, -left.r * 0.5),
+            left.head + QPointF(left.r * 0.85, -left.r * 0.3)),
+        left.r * 0.3, kWhite);
     arm(p, left, -1, { 84, 610 }, { 112, 600 });
     arm(p, left, 1, { 150, 584 }, { 164, 524 });
     Figure right;
@@ -471,6 +475,7 @@ void pentaclesSix(QPainter &p)
     right.hair = kHairGrey;
     right.face = { -1, false, false, 6 };
     kneeler(p, right, 694, -1, true);
+    hat(p, right.head, right.r, QColor(0x5E, 0x66, 0x7A), HatStyle::Hood);
     arm(p, right, 1, { 470, 626 }, { 440, 616 });
     arm(p, right, -1, { 380, 604 }, { 392, 540 });
 }
@@ -497,6 +502,13 @@ void pentaclesSeven(QPainter &p)
     tube(p, curve({ { 150, 690 }, { 146, 600 }, { 152, 520 } }), 16, kWood);
     outlined(
         p, bush, roundLit(bush.boundingRect(), QColor(0x5C, 0x94, 0x3E), QColor(0x2E, 0x5A, 0x26)));
+    p.save();
+    p.setClipPath(bush, Qt::IntersectClip);
+    for (int i = 0; i < 70; ++i) {
+        const QPointF c((i * 53) % 330 - 20, 150 + (i * 71) % 520);
+        filled(p, ellipse(c, 16, 11), alpha(QColor(0x7C, 0xB4, 0x4E), 0.45));
+    }
+    p.restore();
     for (int i = 0; i < 40; ++i) {
         const qreal a = i * 2.39996;
         const QPointF c(
@@ -516,7 +528,6 @@ void pentaclesSeven(QPainter &p)
     f.robe = QColor(0x6A, 0x86, 0x3A);
     f.under = QColor();
     f.legs = QColor(0x7A, 0x5A, 0x3A);
-    f.beard = QColor(0x8A, 0x5A, 0x34);
     f.hair = QColor(0x8A, 0x5A, 0x34);
     f.face = { -1, false, false, -8 };
     standingFigure(p, f, 690);
@@ -557,7 +568,7 @@ void pentaclesEight(QPainter &p)
     f.under = QColor(0x8A, 0x5C, 0x34);
     f.hair = kHairDark;
     f.face = { -0.6, false, false, -10 };
-    seatedFigure(p, f, 470, 650);
+    seatedFigure(p, f, 470, 628);
     // Leather apron over his lap.
     const QPainterPath apron = poly({ { 320, 400 }, { 392, 400 }, { 410, 520 }, { 302, 520 } });
     outlined(p, apron, sideLit(apron.boundingRect(), QColor(0x8A, 0x5C, 0x34), 1.3));
@@ -616,8 +627,8 @@ void pentaclesNine(QPainter &p)
              QPointF(430, 580), QPointF(362, 600) })
         grapes(p, c, 46, grape);
     for (int i = 0; i < 3; ++i) {
-        coinEmblem(p, { 66, 310.0 + i * 78 }, 60);
-        coinEmblem(p, { 394, 310.0 + i * 78 }, 60);
+        coinEmblem(p, { 66, 310.0 + i * 78 }, 58);
+        coinEmblem(p, { 392, 310.0 + i * 78 }, 58);
         coinEmblem(p, { 464, 310.0 + i * 78 }, 58);
     }
 
@@ -633,7 +644,7 @@ void pentaclesNine(QPainter &p)
     standingFigure(p, f, 690);
     const QPainterPath gown = robePath(f, 690 - f.r * 0.35, f.r * 3.2);
     p.save();
-    p.setClipPath(gown);
+    p.setClipPath(gown, Qt::IntersectClip);
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 7; ++col)
             rose(p, QPointF(112 + col * 40 + (row % 2) * 20, 330 + row * 38), 7,
@@ -736,7 +747,7 @@ void pentaclesTen(QPainter &p)
     seatedFigure(p, elder, 590, 700);
     const QPainterPath robe = robePath(elder, 590 + elder.r * 0.6, elder.r * 2.4);
     p.save();
-    p.setClipPath(robe);
+    p.setClipPath(robe, Qt::IntersectClip);
     for (int i = 0; i < 12; ++i)
         grapes(p, { 60.0 + (i % 4) * 34, 520.0 + (i / 4) * 44 }, 22, kGold);
     p.restore();

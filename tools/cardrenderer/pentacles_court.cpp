@@ -161,11 +161,11 @@ void pentaclesPage(QPainter &p)
     standingFigure(p, f, 690);
     hat(p, f.head, f.r, QColor(0xC0, 0x2E, 0x26), HatStyle::Cap);
     // He holds the coin up before his eyes in both hands, gazing at it.
-    arm(p, f, -1, { 176, 334 }, { 270, 276 });
-    arm(p, f, 1, { 334, 392 }, { 360, 282 });
-    coinEmblem(p, { 316, 236 }, 112);
-    hand(p, { 270, 278 }, f.r * 0.36);
-    hand(p, { 360, 282 }, f.r * 0.36);
+    arm(p, f, -1, { 240, 464 }, { 292, 336 });
+    arm(p, f, 1, { 330, 452 }, { 378, 336 });
+    coinEmblem(p, { 336, 292 }, 108);
+    hand(p, { 292, 338 }, f.r * 0.36);
+    hand(p, { 378, 338 }, f.r * 0.36);
 }
 
 void pentaclesKnight(QPainter &p)
@@ -176,29 +176,39 @@ void pentaclesKnight(QPainter &p)
     const QPainterPath field = ridgeThrough({ { -10, 452 }, { 250, 448 }, { 510, 454 } }, kH + 10);
     furrows(p, field, { 250, 380 }, 30, QColor(0x8E, 0x62, 0x3C), QColor(0x5E, 0x3E, 0x24));
 
-    // The heavy black horse stands still, facing right.
-    const QPointF at(226, 516);
-    const qreal scale = 0.96;
-    horse(p, at, scale, false, QColor(0x3A, 0x36, 0x3A), QColor(0x16, 0x14, 0x18),
+    cloud(p, QPointF(380, 120), 150, QColor(0xF8, 0xF6, 0xDC));
+    cloud(p, QPointF(90, 200), 100, QColor(0xF8, 0xF6, 0xDC));
+
+    // The heavy black horse stands still, facing right, a green cloth under the saddle.
+    const QPointF at(228, 500);
+    const qreal scale = 1.08;
+    draughtHorse(p, at, scale, false, QColor(0x3A, 0x36, 0x3A), QColor(0x16, 0x14, 0x18),
         QColor(0x10, 0x0E, 0x12));
-    oakSprig(p, at + QPointF(146, -188) * scale, 26, -60);
+    oakSprig(p, at + QPointF(140, -196) * scale, 28, -70);
+    const QPointF seat = saddle(at, scale, false);
+    const QPainterPath cloth = smooth({ seat + QPointF(-60, 4), seat + QPointF(44, 4),
+        seat + QPointF(40, 70), seat + QPointF(-10, 80), seat + QPointF(-58, 70) });
+    outlined(p, cloth, sideLit(cloth.boundingRect(), QColor(0x4E, 0x7A, 0x36)));
     Figure f;
-    f.r = 26;
+    f.r = 28;
     f.robe = QColor(0x4A, 0x50, 0x5C);
     f.under = QColor();
     f.legs = QColor(0x3A, 0x3E, 0x48);
     f.hair = kHairDark;
     f.face = { 0.3, false, false, 0 };
-    const QPointF seat = saddle(at, scale, false);
     rider(p, f, seat, false);
     const QPointF headAt = seat + QPointF(f.r * 0.1, -f.r * 4.4);
-    helm(p, headAt, f.r, QColor(0x6A, 0x70, 0x7E));
-    // A green saddle cloth under him; the coin held up on his open palm.
-    const QPainterPath cloth = poly({ seat + QPointF(-52, 14), seat + QPointF(40, 14),
-        seat + QPointF(34, 64), seat + QPointF(-46, 64) });
-    outlined(p, cloth, sideLit(cloth.boundingRect(), QColor(0x4E, 0x7A, 0x36)));
+    // Plate at the shoulder and a belt over the mail, the helm on his head.
+    const QColor steel(0x6A, 0x70, 0x7E);
+    tube(p, seg(headAt + QPointF(-f.r * 1.3, f.r * 3.4), headAt + QPointF(f.r * 1.3, f.r * 3.4)), 7,
+        QColor(0x6A, 0x46, 0x26));
+    const QPainterPath plate
+        = ellipse(headAt + QPointF(f.r * 1.15, f.r * 1.75), f.r * 0.75, f.r * 0.5);
+    outlined(p, plate, sideLit(plate.boundingRect(), steel, 1.8));
+    helm(p, headAt, f.r, steel);
+    // The coin held up on his open palm, its face to us.
     const QPointF palm = headAt + QPointF(f.r * 2.7, f.r * 3.8);
-    coinEmblem(p, palm - QPointF(0, 50), 96);
+    coinEmblem(p, palm - QPointF(0, 52), 100);
     hand(p, palm, f.r * 0.38);
 }
 
@@ -212,13 +222,11 @@ void pentaclesQueen(QPainter &p)
     const QPainterPath bower = curve({ { 30, 730 }, { 34, 380 }, { 100, 140 }, { 250, 60 },
         { 400, 140 }, { 466, 380 }, { 470, 730 } });
     tube(p, bower, 16, QColor(0x3E, 0x6A, 0x2E));
-    for (int i = 0; i <= 28; ++i) {
-        const QPointF c = bower.pointAtPercent(i / 28.0);
-        leaf(p, c, 26, i * 67.0, kLeaf);
-        if (i % 2 == 0)
-            rose(
-                p, c + QPointF((i % 4 ? 8 : -8), 0), 13, i % 3 ? QColor(0xC8, 0x30, 0x3A) : kWhite);
-    }
+    for (int i = 0; i <= 44; ++i)
+        leaf(p, bower.pointAtPercent(i / 44.0), 28, i * 67.0, i % 3 ? kLeaf : kLeaf.lighter(130));
+    for (int i = 0; i <= 22; ++i)
+        rose(p, bower.pointAtPercent(i / 22.0) + QPointF(i % 2 ? 10 : -10, 0), 16,
+            i % 3 ? QColor(0xC8, 0x30, 0x3A) : kWhite);
 
     // Her throne, its back rounded, carved with fruit and a goat's head.
     const QColor stone(0xBC, 0xA8, 0x86);
@@ -257,6 +265,8 @@ void pentaclesQueen(QPainter &p)
 void pentaclesKing(QPainter &p)
 {
     sky(p, QColor(0xA8, 0x7C, 0x36), QColor(0xEC, 0xC8, 0x78), 470);
+    cloud(p, QPointF(110, 90), 170, QColor(0xE8, 0xC0, 0x8A), QColor(0xA0, 0x70, 0x4A));
+    cloud(p, QPointF(420, 170), 130, QColor(0xE8, 0xC0, 0x8A), QColor(0xA0, 0x70, 0x4A));
     // His castle on the hill behind, his vines on the slope.
     land(p,
         ridgeThrough({ { -10, 320 }, { 90, 300 }, { 200, 340 }, { 330, 380 }, { 510, 400 } }, 480),
@@ -299,7 +309,7 @@ void pentaclesKing(QPainter &p)
     p.save();
     QPainterPath cloth = robePath(f, 476 + f.r * 0.6, f.r * 2.4);
     cloth.addRect(QRectF(180, 470, 140, 160));
-    p.setClipPath(cloth.simplified());
+    p.setClipPath(cloth.simplified(), Qt::IntersectClip);
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 4; ++col)
             grapes(p, { 180.0 + col * 46 + (row % 2) * 23, 300.0 + row * 56 }, 26,

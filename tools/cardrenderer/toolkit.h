@@ -261,4 +261,10 @@ enum class HatStyle { Cap, Tall, Brimmed, Hood };
 // brimmed hat, or a hood framing the face and falling onto the shoulders.
 void hat(QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style);
 
+// A heavy horse standing square on all four legs, pale feathering over its hooves, facing right
+// (or left), body centre at `at`, sized like horse(); the rider sits at saddle(at, scale,
+// facingLeft).
+void draughtHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade, const QColor &mane);
+
 } // namespace toolkit

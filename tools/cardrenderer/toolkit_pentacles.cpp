@@ -281,4 +281,48 @@ void hat(QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style)
     }
 }
 
+void draughtHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade, const QColor &mane)
+{
+    p.save();
+    p.translate(at);
+    p.scale(facingLeft ? -scale : scale, scale);
+    const qreal line = kLine / scale, rim = kRim / scale;
+    // Each leg straight down to a broad hoof, long hair falling over it at the fetlock.
+    auto leg = [&](qreal x, qreal w, const QColor &colour) {
+        limb(p, { { x, 20 }, { x + 2, 90 }, { x, 140 } }, w, colour, rim);
+        outlined(p,
+            poly({ { x - w * 0.7, 148 }, { x + w * 0.7, 148 }, { x + w * 0.8, 164 },
+                { x - w * 0.8, 164 } }),
+            kInk.lighter(150), line);
+        outlined(p,
+            smooth({ { x - w * 0.55, 118 }, { x + w * 0.55, 118 }, { x + w * 0.9, 152 }, { x, 146 },
+                { x - w * 0.9, 152 } }),
+            QColor(0xD8, 0xD2, 0xC6), line);
+    };
+    leg(72, 27, shade.darker(108));
+    leg(-80, 29, shade.darker(108));
+    limb(p, { { -132, -24 }, { -150, 20 }, { -146, 112 } }, 24, mane, rim); // tail
+    const QPainterPath body = smooth({ { -136, -8 }, { -120, -52 }, { -50, -64 }, { 30, -66 },
+        { 72, -100 }, { 100, -160 }, { 126, -188 }, { 152, -190 }, { 178, -164 }, { 206, -128 },
+        { 214, -108 }, { 204, -92 }, { 180, -94 }, { 154, -108 }, { 138, -80 }, { 132, -10 },
+        { 106, 46 }, { 30, 58 }, { -60, 56 }, { -124, 38 } });
+    outlined(p, body, roundLit(QRectF(-136, -190, 350, 250), coat, shade), line);
+    leg(100, 30, coat);
+    leg(-104, 32, coat);
+    outlined(p,
+        smooth({ { 36, -62 }, { 72, -104 }, { 98, -164 }, { 124, -198 }, { 140, -188 },
+            { 118, -146 }, { 94, -100 }, { 60, -66 } }),
+        mane, line);
+    outlined(p, smooth({ { 134, -186 }, { 142, -212 }, { 154, -188 } }), coat, line); // ear
+    filled(p, ellipse({ 198, -110 }, 18, 14), alpha(coat.lighter(160), 0.35)); // muzzle
+    p.setPen(Qt::NoPen);
+    p.setBrush(coat.lighter(240));
+    p.drawEllipse(QPointF(164, -152), 6, 6.5);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(165, -152), 3.8, 4.2);
+    p.drawEllipse(QPointF(206, -104), 3.5, 3);
+    p.restore();
+}
+
 } // namespace toolkit
