@@ -197,7 +197,7 @@ void pentaclesAce(QPainter &p)
     // The hand from the cloud offers the coin on its open palm.
     const QPointF palm(250, 292);
     halo(p, palm - QPointF(0, 76), 150, kGoldLight, 0.7);
-    handFromCloud(p, palm, 1, true, 1.1);
+    handFromCloud(p, palm, 1, true, 1.35);
     coinEmblem(p, palm - QPointF(0, 78), 150);
 }
 
@@ -351,6 +351,8 @@ void pentaclesThree(QPainter &p)
 void pentaclesFour(QPainter &p)
 {
     sky(p, QColor(0x86, 0x98, 0x84), QColor(0xD8, 0xDA, 0xC0), 450);
+    cloud(p, QPointF(96, 92), 130, QColor(0xE4, 0xE6, 0xD6));
+    cloud(p, QPointF(420, 150), 110, QColor(0xE4, 0xE6, 0xD6));
     town(p, 456, -6, 506, 150, QColor(0xBE, 0x9C, 0x72), kRoof, 4);
     ground(p, 454, QColor(0x70, 0x68, 0x3C), QColor(0x9C, 0x96, 0x60));
     // The stone block he sits on, wider than he is.
