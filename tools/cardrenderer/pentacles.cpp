@@ -6,8 +6,8 @@
 #include <cmath>
 
 // The pentacles, ace to ten: a land of work and harvest, fields, gardens, vines and towns of
-// warm stone under green-gold or dusky skies. The coins are the plate's own emblem, at least 56
-// across so they can be counted on the table.
+// warm stone under green-gold or dusky skies. The coins are the plate's own emblem, never under 58
+// across, so they can be counted on the table.
 
 namespace scenes {
 
@@ -18,7 +18,6 @@ using namespace toolkit;
 const QColor kStone(0xC8, 0xA8, 0x76); // warm building stone
 const QColor kLeaf(0x4E, 0x7E, 0x36);
 const QColor kRusset(0xA2, 0x4E, 0x26);
-const QColor kBrown(0x7A, 0x52, 0x30);
 const QColor kOchre(0xC8, 0x8A, 0x2E);
 const QColor kRoof(0x9A, 0x4E, 0x2E);
 const QColor kRag(0x8E, 0x86, 0x70);
@@ -139,7 +138,6 @@ void beggar(QPainter &p, QPointF hc, qreal r, qreal groundY, const QColor &rag, 
                 { x - r * 1.2, y + r * 3.6 }),
             r * 0.55, rag.lighter(105));
         hand(p, { x - r * 1.25, y + r * 3.7 }, r * 0.34);
-        p.setPen(pen(kInk, 2));
         hat(p, hc, r, QColor(0x6A, 0x5E, 0x4A), HatStyle::Cap);
     } else {
         hat(p, hc, r, QColor(0x6E, 0x4A, 0x5A), HatStyle::Hood);
@@ -564,15 +562,15 @@ void pentaclesEight(QPainter &p)
 
     // The craftsman at his bench, chisel and mallet on the coin before him.
     Figure f;
-    f.head = { 356, 318 };
-    f.r = 28;
+    f.head = { 360, 300 };
+    f.r = 32;
     f.robe = QColor(0x4A, 0x6A, 0x3A);
     f.under = QColor(0x8A, 0x5C, 0x34);
     f.hair = kHairDark;
     f.face = { -0.6, false, false, -10 };
     seatedFigure(p, f, 470, 628);
     // Leather apron over his lap.
-    const QPainterPath apron = poly({ { 320, 400 }, { 392, 400 }, { 410, 520 }, { 302, 520 } });
+    const QPainterPath apron = poly({ { 318, 392 }, { 402, 392 }, { 424, 520 }, { 298, 520 } });
     outlined(p, apron, sideLit(apron.boundingRect(), QColor(0x8A, 0x5C, 0x34), 1.3));
     const QColor bench = kWood.lighter(112);
     for (const qreal x : { 248.0, 450.0 })
@@ -586,10 +584,10 @@ void pentaclesEight(QPainter &p)
     coinEmblem(p, { 290, 462 }, 74);
     arm(p, f, -1, { 290, 420 }, { 296, 398 });
     tube(p, seg({ 296, 404 }, { 292, 426 }), 5, kSteel);
-    arm(p, f, 1, { 434, 400 }, { 424, 338 });
-    tube(p, seg({ 424, 338 }, { 414, 298 }), 6, kWood);
-    outlined(p, rect(398, 276, 32, 24), sideLit(QRectF(398, 276, 32, 24), kWood.darker(110)));
-    hand(p, { 424, 338 }, f.r * 0.36);
+    arm(p, f, 1, { 446, 390 }, { 434, 318 });
+    tube(p, seg({ 434, 318 }, { 424, 276 }), 6, kWood);
+    outlined(p, rect(408, 252, 32, 24), sideLit(QRectF(408, 252, 32, 24), kWood.darker(110)));
+    hand(p, { 434, 318 }, f.r * 0.36);
     // The eighth leans against the bench's foot.
     p.save();
     p.translate(392, 660);

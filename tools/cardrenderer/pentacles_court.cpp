@@ -19,7 +19,6 @@ using namespace toolkit;
 
 const QColor kLeaf(0x4E, 0x7E, 0x36);
 const QColor kOak(0x5E, 0x7A, 0x2E);
-const QColor kRusset(0xA2, 0x4E, 0x26);
 
 // Small wild flowers strewn over a meadow between y0 and y1, larger nearer us.
 void meadowFlowers(QPainter &p, qreal y0, qreal y1, int count, unsigned seed)
@@ -39,6 +38,20 @@ void meadowFlowers(QPainter &p, qreal y0, qreal y1, int count, unsigned seed)
         }
         p.setBrush(kGold);
         p.drawEllipse(c, s * 0.55, s * 0.55);
+    }
+}
+
+// Tufts of grass strewn over the ground between y0 and y1.
+void tufts(QPainter &p, qreal y0, qreal y1, int count, unsigned seed, const QColor &colour)
+{
+    art::Rng rng(seed);
+    p.setPen(pen(colour, 2.2));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(rng.uniform(0, kW), rng.uniform(y0, y1));
+        const qreal h = 8 + 10 * (c.y() - y0) / (y1 - y0);
+        for (const qreal dx : { -0.6, 0.0, 0.6 })
+            p.drawLine(c, c + QPointF(dx * h, -h * (1 - std::abs(dx) * 0.4)));
     }
 }
 
@@ -282,6 +295,7 @@ void pentaclesKing(QPainter &p)
                 { 64.0 + i * 18, 236 } }),
             wall);
     ground(p, 470, QColor(0x5E, 0x62, 0x30), QColor(0x86, 0x84, 0x46));
+    tufts(p, 480, 715, 60, 14, QColor(0x4A, 0x50, 0x26));
     for (const qreal x : { 400.0, 456.0 }) {
         tube(p, seg({ x, 300 }, { x, 600 }), 7, QColor(0x6A, 0x48, 0x2A));
         for (int i = 0; i < 8; ++i)
