@@ -255,4 +255,44 @@ void childFigure(QPainter &p, const Figure &f, qreal groundY);
 // lobes lit from the left, about 2 size across.
 void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size, const QColor &colour = kGreen);
 
+// Added for the pentacles scenes
+// (toolkit_pentacles.cpp)
+
+// The pentacles emblem as the top plate draws it: a coin d across centred on c, ringed in ink.
+// squash below 1 foreshortens it, for a coin tilted back or lying down.
+void coinEmblem(QPainter &p, QPointF c, qreal d, qreal squash = 1);
+// A wall of squared stones filling shape: courses rowH high, blocks about blockW long.
+void masonry(QPainter &p, const QPainterPath &shape, qreal rowH, qreal blockW, const QColor &stone);
+// A round-headed stone arch round the opening (its top is the crown of the inner curve): a ring
+// of voussoirs thick wide and two jambs down to opening.bottom(). The opening is left unpainted.
+void stoneArch(QPainter &p, const QRectF &opening, qreal thick, const QColor &stone);
+// A distant town standing on baseY between x0 and x1: gabled houses and a few towers up to h
+// tall, in thin ink. The same seed gives the same town.
+void town(QPainter &p, qreal baseY, qreal x0, qreal x1, qreal h, const QColor &wall,
+    const QColor &roof, unsigned seed);
+// Furrows of a ploughed field: stripes inside shape running to the vanishing point.
+void furrows(QPainter &p, const QPainterPath &shape, QPointF vanish, int count, const QColor &light,
+    const QColor &dark);
+// A bunch of grapes hanging from its stalk at top, about size long, with a vine leaf.
+void grapes(QPainter &p, QPointF top, qreal size, const QColor &colour);
+// A hand balance hanging from its ring at top: the beam span wide, tilted by tilt degrees
+// (positive dips the right pan).
+void balance(QPainter &p, QPointF top, qreal span, qreal tilt = 0);
+// A dog sitting up with its head level, paws at `paws`; at scale 1 about 150 tall.
+void sittingDog(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade);
+// Snow falling over the whole scene, the same on every run.
+void snowfall(QPainter &p, int count, unsigned seed);
+
+enum class HatStyle { Cap, Tall, Brimmed, Hood };
+// Headwear over a head of radius r at c, drawn after the head: a soft cap, a tall hat, a wide
+// brimmed hat, or a hood framing the face and falling onto the shoulders.
+void hat(QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style);
+
+// A heavy horse standing square on all four legs, pale feathering over its hooves, facing right
+// (or left), body centre at `at`, sized like horse(); the rider sits at saddle(at, scale,
+// facingLeft).
+void draughtHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade, const QColor &mane);
+
 } // namespace toolkit
