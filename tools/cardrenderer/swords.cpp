@@ -82,6 +82,7 @@ void swordsAce(QPainter &p)
 
     // The crown rings the blade near its point: its back behind the blade, its front over it.
     const QPointF crownAt(250, 168);
+    halo(p, crownAt, 170, QColor(0xFF, 0xF4, 0xC8), 0.7);
     outlined(p, ellipse(crownAt, 58, 14), kGold.darker(140));
     sword(p, { 250, 600 }, { 250, 60 }, 0.62);
     crown(p, crownAt + QPointF(0, 8), 118, 52, 5);
@@ -133,27 +134,31 @@ void swordsTwo(QPainter &p)
             sideLit(r, QColor(0x6C, 0x6A, 0x80), 1.6));
     // Stone terrace and the bench.
     ground(p, 580, QColor(0x7A, 0x76, 0x8A), QColor(0xA8, 0xA4, 0xB8));
-    const QRectF seat(100, 520, 300, 110);
+    p.setPen(QPen(alpha(kInk, 0.3), 1.5));
+    for (int i = -5; i <= 5; ++i)
+        p.drawLine(QPointF(250 + i * 60, 580), QPointF(250 + i * 130, kH));
+    p.drawLine(QPointF(0, 640), QPointF(kW, 640));
+    const QRectF seat(100, 490, 300, 110);
     outlined(p, poly({ seat.topLeft(), seat.topRight(), seat.bottomRight(), seat.bottomLeft() }),
         sideLit(seat, kStone, 1.5));
 
     Figure f;
-    f.head = { 250, 250 };
-    f.r = 30;
+    f.head = { 250, 300 };
+    f.r = 32;
     f.robe = QColor(0xEC, 0xEA, 0xF2);
     f.under = kWhite;
     f.hair = kHairDark;
     f.hairLength = 2.4;
-    robedSeated(p, f, 500, 660);
+    robedSeated(p, f, 466, 614);
     blindfold(p, f);
     // Arms crossed over the breast, each hand at the far shoulder holding a sword that rises
     // up and out past it.
-    const QPointF rightHand(284, 322), leftHand(216, 322);
+    const QPointF rightHand(286, 366), leftHand(214, 366);
     const QPointF up(0.67, -0.74);
     swordFromGrip(p, rightHand, rightHand + up * 280, 0.4);
     swordFromGrip(p, leftHand, leftHand + QPointF(-up.x(), up.y()) * 280, 0.4);
-    arm(p, f, -1, { 226, 392 }, rightHand);
-    arm(p, f, 1, { 274, 392 }, leftHand);
+    arm(p, f, -1, { 226, 440 }, rightHand);
+    arm(p, f, 1, { 274, 440 }, leftHand);
     hand(p, rightHand, f.r * 0.36);
 }
 
@@ -334,8 +339,8 @@ void swordsFive(QPainter &p)
     f.face.look = 1;
     f.face.smile = true;
     standingFigure(p, f, 622);
-    swordFromGrip(p, { 254, 436 }, { 294, 218 }, 0.42);
-    swordFromGrip(p, { 262, 452 }, { 355, 250 }, 0.42);
+    swordFromGrip(p, { 254, 436 }, { 258, 212 }, 0.42);
+    swordFromGrip(p, { 262, 452 }, { 400, 262 }, 0.42);
     arm(p, f, 1, { 246, 404 }, { 258, 446 });
     swordFromGrip(p, { 112, 470 }, { 93, 683 }, 0.42);
     arm(p, f, -1, { 118, 410 }, { 112, 464 });
@@ -359,10 +364,11 @@ void swordsSix(QPainter &p)
     p.setPen(QPen(alpha(Qt::white, 0.7), 3, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     art::Rng rng(6);
-    for (int i = 0; i < 26; ++i) {
-        const QPointF a(rng.uniform(-20, 260), rng.uniform(560, 710));
-        const qreal w = rng.uniform(24, 44);
-        p.drawPath(bend(a, a + QPointF(w / 2, -10), a + QPointF(w, 0)));
+    for (int i = 0; i < 22; ++i) {
+        const QPointF a(rng.uniform(-30, 280), rng.uniform(580, 712));
+        const qreal w = rng.uniform(40, 70);
+        p.drawPath(
+            curve({ a, a + QPointF(w * 0.3, -6), a + QPointF(w * 0.6, 2), a + QPointF(w, -4) }));
     }
 
     const QPointF keel(236, 560);
@@ -470,7 +476,7 @@ void swordsSeven(QPainter &p)
     walkingFigure(p, f, 590, -1, 0.9, HeadTurn::Right);
     const QPointF hub(214, 420);
     for (int i = 0; i < 5; ++i) {
-        const qreal a = (22 + i * 12) * kPi / 180;
+        const qreal a = (18 + i * 16) * kPi / 180;
         swordFromGrip(p, hub, hub + QPointF(std::sin(a), -std::cos(a)) * 205, 0.4);
     }
     arm(p, f, -1, { 150, 400 }, { 214, 426 });
@@ -558,12 +564,13 @@ void swordsNine(QPainter &p)
             false));
         p.drawEllipse(arch.center() + QPointF(0, 6), 7, 7);
     }
-    outlined(p, ellipse({ 80, 530 }, 44, 18), vgrad(512, 548, kWhite, kWhiteShade)); // pillow
+    outlined(p, ellipse({ 84, 534 }, 46, 18),
+        vgrad(516, 552, QColor(0xC8, 0xCC, 0xE0), QColor(0x8C, 0x90, 0xAC))); // pillow
 
     // She sits up in bed, face buried in her hands.
     Figure f;
-    f.head = { 168, 438 };
-    f.r = 30;
+    f.head = { 170, 440 };
+    f.r = 34;
     f.robe = kWhite;
     f.under = QColor();
     f.hair = QColor(0x5A, 0x3E, 0x2E);
@@ -574,8 +581,8 @@ void swordsNine(QPainter &p)
     outlined(p, gown, sideLit(gown.boundingRect(), kWhite, 1.3));
     head(p, f);
     // Forearms up from the knees, the hands spread over her face.
-    tube(p, bend({ 118, 548 }, { 124, 500 }, { 150, 462 }), f.r * 0.6, kWhite);
-    tube(p, bend({ 220, 548 }, { 214, 500 }, { 186, 462 }), f.r * 0.6, kWhite);
+    tube(p, bend({ 112, 552 }, { 120, 504 }, { 152, 466 }), f.r * 0.6, kWhite);
+    tube(p, bend({ 228, 552 }, { 220, 504 }, { 188, 466 }), f.r * 0.6, kWhite);
     for (int s : { -1, 1 }) {
         p.save();
         p.translate(f.head + QPointF(s * 11, 6));
@@ -626,8 +633,8 @@ void swordsTen(QPainter &p)
 
     // Ten swords stand in a row along his back.
     for (int i = 0; i < 10; ++i) {
-        const qreal x = 100 + i * 38, top = 372 + (i % 2) * 30;
-        sword(p, { x, top }, { x, top + 250 }, 0.36);
+        const qreal x = 100 + i * 38, top = 290 + (i % 2) * 30;
+        sword(p, { x, top }, { x, top + 336 }, 0.27);
     }
     Figure f;
     f.head = { 58, 634 };
@@ -636,6 +643,8 @@ void swordsTen(QPainter &p)
     f.legs = QColor(0x4A, 0x46, 0x5A);
     f.hair = kHairDark;
     lyingFigure(p, f, 1, 420, true);
+    tube(p, curve({ { 128, 634 }, { 190, 646 }, { 246, 650 } }), f.r * 0.6, f.robe.darker(110));
+    hand(p, { 250, 650 }, f.r * 0.36);
     // The red cloth over his legs.
     const QPainterPath cloth = smooth({ { 250, 628 }, { 330, 610 }, { 420, 618 }, { 470, 640 },
         { 476, 668 }, { 380, 672 }, { 260, 670 } });

@@ -52,16 +52,19 @@ void openHand(QPainter &p, QPointF c, qreal r, qreal tilt)
     p.restore();
 }
 
-// A tree bent over by a wind from the right.
+// A tree bent over by a wind from the right, its leaves streaming away in three tufts.
 void windTree(QPainter &p, QPointF base, qreal h, const QColor &colour)
 {
-    tube(p,
-        curve({ base, base + QPointF(-h * 0.06, -h * 0.4), base + QPointF(-h * 0.3, -h * 0.72) }),
-        h * 0.07, kWood.darker(120));
-    const QPainterPath crownPath = smooth({ base + QPointF(-h * 0.05, -h * 0.62),
-        base + QPointF(-h * 0.2, -h * 0.95), base + QPointF(-h * 0.6, -h * 0.88),
-        base + QPointF(-h * 0.82, -h * 0.68), base + QPointF(-h * 0.4, -h * 0.56) });
-    outlined(p, crownPath, sideLit(crownPath.boundingRect(), colour, 1.5));
+    const QPointF top = base + QPointF(-h * 0.34, -h * 0.8);
+    tube(p, curve({ base, base + QPointF(-h * 0.04, -h * 0.4), top }), h * 0.06, kWood.darker(120));
+    for (int i = 0; i < 3; ++i) {
+        const QPointF root = base + QPointF(-h * (0.06 + i * 0.13), -h * (0.48 + i * 0.16));
+        const qreal len = h * (0.62 - i * 0.12);
+        const QPainterPath tuft = smooth({ root + QPointF(h * 0.1, 0), root + QPointF(0, -h * 0.12),
+            root + QPointF(-len * 0.6, -h * 0.1), root + QPointF(-len, h * 0.02),
+            root + QPointF(-len * 0.5, h * 0.06) });
+        outlined(p, tuft, sideLit(tuft.boundingRect(), i == 1 ? colour.lighter(110) : colour, 1.5));
+    }
 }
 
 } // namespace
@@ -92,8 +95,8 @@ void swordsPage(QPainter &p)
     }
 
     Figure f;
-    f.head = { 232, 268 };
-    f.r = 30;
+    f.head = { 230, 262 };
+    f.r = 32;
     f.robe = kViolet;
     f.sleeve = kViolet.lighter(108);
     f.legs = QColor(0xD8, 0xD4, 0xE4);
@@ -110,10 +113,10 @@ void swordsPage(QPainter &p)
             f.head + QPointF(70, -10 + i * 8)));
     walkingFigure(p, f, 590, 1, 0.45, HeadTurn::Left);
     // He grips the sword upright before him in both hands.
-    const QPointF grip(262, 404);
-    swordFromGrip(p, grip, { 276, 120 }, 0.42);
-    arm(p, f, -1, { 206, 396 }, grip + QPointF(-6, -10));
-    arm(p, f, 1, { 290, 392 }, grip + QPointF(2, 12));
+    const QPointF grip(278, 410);
+    swordFromGrip(p, grip, { 300, 118 }, 0.42);
+    arm(p, f, -1, { 214, 404 }, grip + QPointF(-6, -10));
+    arm(p, f, 1, { 304, 392 }, grip + QPointF(2, 12));
 }
 
 void swordsKnight(QPainter &p)
@@ -126,8 +129,8 @@ void swordsKnight(QPainter &p)
         longCloud(p, c + QPointF(90, -18), 120, torn, tornShade);
     }
     land(p, ridge(540, 14, 1.0, 0.5), QColor(0x8C, 0x8E, 0x86), QColor(0x6C, 0x70, 0x68));
-    for (const QPointF &t : { QPointF(400, 548), QPointF(460, 556), QPointF(60, 552) })
-        windTree(p, t, 110, QColor(0x5A, 0x74, 0x56));
+    for (const QPointF &t : { QPointF(470, 556), QPointF(410, 546), QPointF(120, 552) })
+        windTree(p, t, 130, QColor(0x5A, 0x74, 0x56));
     ground(p, 570, QColor(0x5C, 0x64, 0x50), QColor(0x8A, 0x90, 0x76));
 
     const QPointF at(252, 514);
@@ -200,28 +203,28 @@ void swordsQueen(QPainter &p)
     // The rounded throne, carved with butterflies.
     const QColor stone(0xB4, 0xB8, 0xCA);
     QPainterPath back(QPointF(70, 600));
-    back.lineTo(70, 260);
-    back.arcTo(QRectF(70, 170, 170, 180), 180, -180);
+    back.lineTo(70, 290);
+    back.arcTo(QRectF(70, 200, 170, 180), 180, -180);
     back.lineTo(240, 600);
     back.closeSubpath();
     outlined(p, back, sideLit(back.boundingRect(), stone, 1.5));
-    for (const QPointF &b : { QPointF(155, 240), QPointF(116, 330), QPointF(196, 330) })
+    for (const QPointF &b : { QPointF(155, 262), QPointF(104, 336), QPointF(104, 420) })
         butterfly(p, b, 30, stone.lighter(106));
-    const QRectF seatBlock(110, 480, 190, 130);
+    const QRectF seatBlock(110, 470, 190, 136);
     outlined(p,
         poly({ seatBlock.topLeft(), seatBlock.topRight(), seatBlock.bottomRight(),
             seatBlock.bottomLeft() }),
         sideLit(seatBlock, stone.darker(106), 1.5));
 
     Figure f;
-    f.head = { 200, 262 };
-    f.r = 28;
+    f.head = { 200, 318 };
+    f.r = 29;
     f.robe = QColor(0x7A, 0x8E, 0xB4);
     f.hair = QColor(0x6A, 0x4E, 0x3A);
     f.hairLength = 2.2;
     // Her cape, patterned with clouds, falls behind her to the ground.
     const QPainterPath cape = smooth({ f.head + QPointF(-10, 36), f.head + QPointF(-40, 60),
-        { 130, 600 }, { 236, 600 }, f.head + QPointF(24, 50) });
+        { 130, 606 }, { 236, 606 }, f.head + QPointF(24, 50) });
     outlined(p, cape, sideLit(cape.boundingRect(), QColor(0xA8, 0xC4, 0xE4), 1.4));
     p.save();
     p.setClipPath(cape);
@@ -230,13 +233,13 @@ void swordsQueen(QPainter &p)
         cloud(p, c, 60, kWhite, QColor(0xC8, 0xD4, 0xE8));
     p.restore();
     // The far hand raised open; the near one holds the sword upright.
-    tube(p, curve({ f.head + QPointF(10, 56), f.head + QPointF(70, 60), { 318, 290 } }), f.r * 0.66,
+    tube(p, curve({ f.head + QPointF(10, 56), f.head + QPointF(70, 60), { 318, 300 } }), f.r * 0.66,
         f.robe.darker(108));
-    openHand(p, { 322, 272 }, 13, 16);
-    seatedProfile(p, f, 1, 488, 640);
+    openHand(p, { 322, 282 }, 13, 16);
+    seatedProfile(p, f, 1, 475, 606);
     crown(p, f.head + QPointF(-4, -22), 52, 30, 5);
-    const QPointF grip(276, 446);
-    swordFromGrip(p, grip, { 280, 140 }, 0.38);
+    const QPointF grip(278, 456);
+    swordFromGrip(p, grip, { 282, 150 }, 0.38);
     tube(p, curve({ f.head + QPointF(0, 56), f.head + QPointF(20, 150), grip }), f.r * 0.7, f.robe);
     hand(p, grip, 10);
 }
@@ -254,15 +257,15 @@ void swordsKing(QPainter &p)
 
     // The tall square throne with its carvings of butterflies and crescent moons.
     const QColor stone(0x9C, 0xA4, 0xBA);
-    const QRectF back(130, 110, 240, 420);
-    throne(p, back, stone, 60);
-    butterfly(p, { 250, 150 }, 34, stone.lighter(108));
-    for (const QPointF &m : { QPointF(326, 150), QPointF(330, 232), QPointF(206, 232) })
+    const QRectF back(130, 150, 240, 400);
+    throne(p, back, stone, 64);
+    butterfly(p, { 250, 190 }, 34, stone.lighter(108));
+    for (const QPointF &m : { QPointF(326, 190), QPointF(330, 266), QPointF(174, 190) })
         crescent(p, m, 18, stone.lighter(112), 90);
 
     Figure f;
-    f.head = { 250, 262 };
-    f.r = 31;
+    f.head = { 250, 300 };
+    f.r = 32;
     f.robe = QColor(0x34, 0x38, 0x7A);
     f.under = QColor(0x8A, 0x90, 0xC4);
     f.hair = QColor(0x5A, 0x4A, 0x42);
@@ -271,12 +274,12 @@ void swordsKing(QPainter &p)
     const QPainterPath cape = smooth({ f.head + QPointF(-44, 40), f.head + QPointF(44, 40),
         { 356, 420 }, { 366, 590 }, { 250, 606 }, { 134, 590 }, { 144, 420 } });
     outlined(p, cape, sideLit(cape.boundingRect(), QColor(0x7A, 0x5A, 0xA8), 1.5));
-    robedSeated(p, f, 486, 620);
+    robedSeated(p, f, 466, 614);
     crown(p, f.head + QPointF(0, -24), 66, 52, 5, CrownStyle::Pearled);
-    const QPointF grip(176, 448);
-    swordFromGrip(p, grip, { 164, 120 }, 0.42);
-    arm(p, f, -1, { 186, 400 }, grip);
-    arm(p, f, 1, { 320, 420 }, { 296, 474 });
+    const QPointF grip(170, 468);
+    swordFromGrip(p, grip, { 158, 150 }, 0.42);
+    arm(p, f, -1, { 184, 430 }, grip);
+    arm(p, f, 1, { 322, 436 }, { 298, 478 });
 }
 
 } // namespace scenes
