@@ -633,21 +633,21 @@ void swordsTen(QPainter &p)
 
     // Ten swords stand in a row along his back.
     for (int i = 0; i < 10; ++i) {
-        const qreal x = 100 + i * 38, top = 290 + (i % 2) * 30;
+        const qreal x = 86 + i * 42, top = 290 + (i % 2) * 30;
         sword(p, { x, top }, { x, top + 336 }, 0.27);
     }
     Figure f;
-    f.head = { 58, 634 };
+    f.head = { 48, 634 };
     f.r = 26;
     f.robe = QColor(0x5A, 0x56, 0x6E);
     f.legs = QColor(0x4A, 0x46, 0x5A);
     f.hair = kHairDark;
-    lyingFigure(p, f, 1, 420, true);
+    lyingFigure(p, f, 1, 440, true);
     tube(p, curve({ { 128, 634 }, { 190, 646 }, { 246, 650 } }), f.r * 0.6, f.robe.darker(110));
     hand(p, { 250, 650 }, f.r * 0.36);
     // The red cloth over his legs.
-    const QPainterPath cloth = smooth({ { 250, 628 }, { 330, 610 }, { 420, 618 }, { 470, 640 },
-        { 476, 668 }, { 380, 672 }, { 260, 670 } });
+    const QPainterPath cloth = smooth({ { 250, 628 }, { 330, 610 }, { 430, 618 }, { 480, 640 },
+        { 486, 668 }, { 380, 672 }, { 260, 670 } });
     outlined(p, cloth, sideLit(cloth.boundingRect(), kRed, 1.3));
     folds(p, cloth, { { 300, 622 }, { 380, 616 } }, { { 290, 668 }, { 400, 670 } }, kRedShade);
 }
