@@ -1,79 +1,655 @@
 #include "art.h"
 #include "scenes.h"
+#include "toolkit.h"
 
-// The swords of the minor arcana, one scene per card. They still show the pips and the court
-// symbols until their scenes are painted.
+#include <QPainter>
+
+#include <cmath>
+
+// The numbered swords: a land of wind and thought under high grey-violet skies, with bright
+// steel blades. The courts are in swords_court.cpp.
 
 namespace scenes {
 
+namespace {
+
+using namespace toolkit;
+
+const QColor kSkyViolet(0xA4, 0x9E, 0xC4);
+const QColor kSkyPale(0xE8, 0xE4, 0xF0);
+const QColor kCloud(0xF6, 0xF4, 0xFA);
+const QColor kCloudShade(0xBC, 0xB6, 0xD2);
+const QColor kCoolStone(0xA6, 0xA4, 0xB4);
+const QColor kViolet(0x6E, 0x5A, 0x9E);
+const QColor kGreyBlue(0x6A, 0x80, 0xA0);
+const QColor kSea(0x9A, 0xA2, 0xB6);
+const QColor kSeaDeep(0x56, 0x60, 0x7A);
+
+void sword(QPainter &p, QPointF pommel, QPointF tip, qreal slim)
+{
+    emblemAlong(p, art::Suit::Swords, pommel, tip, slim);
+}
+
+// A sword standing point down in the ground at base, its tip sunk out of sight.
+void planted(QPainter &p, QPointF base, qreal len, qreal slim, const QColor &soil)
+{
+    sword(p, base - QPointF(0, len * 0.93), base + QPointF(0, len * 0.07), slim);
+    outlined(p, ellipse(base + QPointF(0, len * 0.02), len * 0.07, len * 0.025),
+        vgrad(base.y() - len * 0.03, base.y() + len * 0.05, soil.lighter(115), soil.darker(120)),
+        1.8);
+}
+
+// A cloth band tied over the eyes, its ends blowing out at one side.
+void blindfold(QPainter &p, const Figure &f)
+{
+    const QPointF c = f.head;
+    const qreal r = f.r;
+    const QPainterPath band = smooth({ c + QPointF(-r * 0.86, -r * 0.22), c + QPointF(0, -r * 0.3),
+        c + QPointF(r * 0.86, -r * 0.22), c + QPointF(r * 0.84, r * 0.14), c + QPointF(0, r * 0.1),
+        c + QPointF(-r * 0.84, r * 0.14) });
+    outlined(p, band, vgrad(c.y() - r * 0.3, c.y() + r * 0.14, kWhite, kWhiteShade), 2.0);
+    for (int i = 0; i < 2; ++i)
+        outlined(p,
+            smooth({ c + QPointF(r * 0.8, -r * 0.05),
+                c + QPointF(r * (1.3 + i * 0.2), r * (0.3 + i * 0.3)),
+                c + QPointF(r * (1.5 + i * 0.2), r * (0.9 + i * 0.3)),
+                c + QPointF(r * (1.2 + i * 0.15), r * (0.45 + i * 0.25)) }),
+            kWhiteShade, 1.8);
+}
+
+void slantingRain(QPainter &p, int count, unsigned seed)
+{
+    art::Rng rng(seed);
+    p.setPen(QPen(QColor(0xDA, 0xDC, 0xE8, 130), 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < count; ++i) {
+        const QPointF a(rng.uniform(-80, kW), rng.uniform(-20, kH));
+        const qreal len = rng.uniform(26, 50);
+        p.drawLine(a, a + QPointF(len * 0.35, len));
+    }
+}
+
+} // namespace
+
 void swordsAce(QPainter &p)
 {
-    art::drawMinor(p, art::Suit::Swords, art::Ace);
+    sky(p, kSkyViolet, kSkyPale, 560);
+    longCloud(p, { 120, 110 }, 260, kCloud, kCloudShade);
+    longCloud(p, { 400, 230 }, 220, kCloud, kCloudShade);
+    longCloud(p, { 90, 330 }, 180, kCloud, kCloudShade);
+    mountains(p, { { 40, 470 }, { 150, 400 }, { 300, 450 }, { 430, 380 } }, 640,
+        QColor(0xB4, 0xB0, 0xCA), QColor(0x84, 0x80, 0xA4), true);
+    land(p, ridge(640, 18, 1.3, 0.4), QColor(0x74, 0x70, 0x90), QColor(0x4A, 0x46, 0x62));
+
+    // The crown rings the blade near its point: its back behind the blade, its front over it.
+    const QPointF crownAt(250, 168);
+    halo(p, crownAt, 170, QColor(0xFF, 0xF4, 0xC8), 0.7);
+    outlined(p, ellipse(crownAt, 58, 14), kGold.darker(140));
+    sword(p, { 250, 600 }, { 250, 60 }, 0.62);
+    crown(p, crownAt + QPointF(0, 8), 118, 52, 5);
+    outlined(p, ellipse(crownAt + QPointF(0, 22), 59, 10),
+        vgrad(crownAt.y() + 12, crownAt.y() + 32, kGoldLight, kGold.darker(120)));
+    // An olive sprig hangs from the left of the crown, a palm frond from the right.
+    const QColor olive(0x7A, 0x8C, 0x52);
+    const QPainterPath sprig = curve({ { 196, 190 }, { 176, 240 }, { 170, 300 }, { 178, 340 } });
+    p.setPen(pen(kWood, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(sprig);
+    for (int i = 0; i < 6; ++i) {
+        const qreal t = 0.12 + i * 0.15;
+        const QPointF at = sprig.pointAtPercent(t);
+        leaf(p, at, 26, i % 2 ? 150 : 30, olive);
+    }
+    for (const QPointF &o : { QPointF(168, 272), QPointF(182, 318) })
+        outlined(p, ellipse(o, 5, 7), ball(o, 7, QColor(0x3C, 0x44, 0x2A)), 1.5);
+    const QPainterPath frond = curve({ { 304, 190 }, { 330, 240 }, { 336, 300 }, { 326, 360 } });
+    p.setPen(pen(QColor(0x5C, 0x7A, 0x3A), 4));
+    p.drawPath(frond);
+    p.setPen(pen(QColor(0x6A, 0x94, 0x48), 3));
+    for (int i = 0; i < 9; ++i) {
+        const qreal t = 0.1 + i * 0.1;
+        const QPointF at = frond.pointAtPercent(t);
+        for (int s : { -1, 1 })
+            p.drawLine(at, at + QPointF(s * (22 - i), 14 + i));
+    }
+
+    handFromCloud(p, { 250, 504 }, 1, false, 1.0);
 }
 
 void swordsTwo(QPainter &p)
 {
-    art::drawMinor(p, art::Suit::Swords, 2);
+    sky(p, QColor(0x3E, 0x3C, 0x5E), QColor(0x8C, 0x88, 0xAA), 430);
+    stars(p, 30, 300, 22);
+    crescent(p, { 404, 104 }, 34, QColor(0xF4, 0xEE, 0xD0), 60);
+    longCloud(p, { 120, 170 }, 220, QColor(0x9C, 0x98, 0xB8), QColor(0x6A, 0x66, 0x88));
+    // A calm sea with rocks, a far headland.
+    land(p, ridgeThrough({ { 330, 430 }, { 420, 404 }, { 520, 416 } }, 440),
+        QColor(0x5C, 0x5A, 0x78), QColor(0x4A, 0x48, 0x66));
+    water(p, poly({ { 0, 430 }, { kW, 430 }, { kW, 580 }, { 0, 580 } }), kSea, kSeaDeep, 6, false);
+    for (const QRectF &r :
+        { QRectF(30, 470, 60, 30), QRectF(400, 500, 80, 40), QRectF(330, 455, 36, 18) })
+        outlined(p,
+            smooth({ { r.left(), r.bottom() }, { r.left() + r.width() * 0.3, r.top() },
+                { r.right() - r.width() * 0.25, r.top() + r.height() * 0.2 },
+                { r.right(), r.bottom() } }),
+            sideLit(r, QColor(0x6C, 0x6A, 0x80), 1.6));
+    // Stone terrace and the bench.
+    ground(p, 580, QColor(0x7A, 0x76, 0x8A), QColor(0xA8, 0xA4, 0xB8));
+    p.setPen(QPen(alpha(kInk, 0.3), 1.5));
+    for (int i = -5; i <= 5; ++i)
+        p.drawLine(QPointF(250 + i * 60, 580), QPointF(250 + i * 130, kH));
+    p.drawLine(QPointF(0, 640), QPointF(kW, 640));
+    const QRectF seat(100, 490, 300, 110);
+    outlined(p, poly({ seat.topLeft(), seat.topRight(), seat.bottomRight(), seat.bottomLeft() }),
+        sideLit(seat, kCoolStone, 1.5));
+
+    Figure f;
+    f.head = { 250, 300 };
+    f.r = 32;
+    f.robe = QColor(0xEC, 0xEA, 0xF2);
+    f.under = kWhite;
+    f.hair = kHairDark;
+    f.hairLength = 2.4;
+    robedSeated(p, f, 466, 614);
+    blindfold(p, f);
+    // Arms crossed over the breast, each hand at the far shoulder holding a sword that rises
+    // up and out past it.
+    const QPointF rightHand(286, 366), leftHand(214, 366);
+    const QPointF up(0.67, -0.74);
+    swordFromGrip(p, rightHand, rightHand + up * 280, 0.4);
+    swordFromGrip(p, leftHand, leftHand + QPointF(-up.x(), up.y()) * 280, 0.4);
+    arm(p, f, -1, { 226, 440 }, rightHand);
+    arm(p, f, 1, { 274, 440 }, leftHand);
+    hand(p, rightHand, f.r * 0.36);
 }
 
 void swordsThree(QPainter &p)
 {
-    art::drawMinor(p, art::Suit::Swords, 3);
+    sky(p, QColor(0x4A, 0x48, 0x5E), QColor(0x8E, 0x8C, 0xA0), kH);
+    const QColor dark(0x6A, 0x68, 0x80), darker(0x3E, 0x3C, 0x52);
+    cloud(p, { 90, 90 }, 260, dark, darker);
+    cloud(p, { 400, 70 }, 280, dark, darker);
+    cloud(p, { 260, 620 }, 420, dark.darker(110), darker);
+    cloud(p, { 60, 560 }, 240, dark, darker);
+    cloud(p, { 450, 540 }, 220, dark, darker);
+    slantingRain(p, 90, 3);
+    // Three blades driven through the heart: the heart covers where they cross.
+    sword(p, { 250, 50 }, { 250, 640 }, 0.3);
+    sword(p, { 30, 64 }, { 354, 616 }, 0.3);
+    sword(p, { 470, 64 }, { 146, 616 }, 0.3);
+    heart(p, { 250, 380 }, 270, QColor(0xC4, 0x24, 0x30));
 }
 
 void swordsFour(QPainter &p)
 {
-    art::drawMinor(p, art::Suit::Swords, 4);
+    // A church wall of dressed stone.
+    const QColor wall(0x8C, 0x88, 0xA0), wallShade(0x58, 0x54, 0x6C);
+    filled(p, poly({ { 0, 0 }, { kW, 0 }, { kW, kH }, { 0, kH } }),
+        vgrad(0, 600, wall.lighter(108), wallShade));
+    p.setPen(QPen(alpha(wallShade.darker(120), 0.7), 1.5));
+    for (int row = 0; row < 14; ++row) {
+        const qreal y = 20 + row * 44;
+        p.drawLine(QPointF(0, y), QPointF(kW, y));
+        for (int col = 0; col < 6; ++col) {
+            const qreal x = col * 96 + (row % 2) * 48;
+            p.drawLine(QPointF(x, y), QPointF(x, y + 44));
+        }
+    }
+    // The stained-glass window at the upper left: a kneeling figure in the coloured panes.
+    const QRectF win(44, 56, 132, 250);
+    QPainterPath arch(win.bottomLeft());
+    arch.lineTo(win.left(), win.top() + win.width() / 2);
+    arch.arcTo(QRectF(win.left(), win.top(), win.width(), win.width()), 180, -180);
+    arch.lineTo(win.bottomRight());
+    arch.closeSubpath();
+    p.setPen(QPen(wallShade.darker(140), 16));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arch);
+    outlined(p, arch, QColor(0x2C, 0x4C, 0x8E));
+    p.save();
+    p.setClipPath(arch);
+    const QColor panes[] = { QColor(0x3A, 0x62, 0xA8), QColor(0xB8, 0x3A, 0x3A),
+        QColor(0xD8, 0xB0, 0x40), QColor(0x4A, 0x8A, 0x5A), QColor(0x6A, 0x4A, 0x9A) };
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const QRectF pane(win.left() + col * 33, win.top() + row * 32, 33, 32);
+            filled(p,
+                poly({ pane.topLeft(), pane.topRight(), pane.bottomRight(), pane.bottomLeft() }),
+                alpha(panes[(row * 3 + col * 2) % 5], 0.8));
+        }
+    halo(p, { 120, 150 }, 40, QColor(0xFF, 0xF0, 0xA0), 0.9);
+    const QPainterPath kneeler = smooth({ { 96, 176 }, { 118, 172 }, { 128, 214 }, { 144, 256 },
+        { 150, 280 }, { 92, 282 }, { 84, 236 } });
+    outlined(p, kneeler, sideLit(kneeler.boundingRect(), QColor(0xC4, 0x4A, 0x3A)));
+    Figure saint;
+    saint.head = { 116, 154 };
+    saint.r = 15;
+    saint.hair = QColor(0x6A, 0x4A, 0x2A);
+    turnedHead(p, saint, HeadTurn::Right);
+    hand(p, { 140, 196 }, 6);
+    p.setPen(QPen(QColor(0x22, 0x20, 0x2A), 3));
+    for (int i = 1; i < 4; ++i)
+        p.drawLine(
+            QPointF(win.left() + i * 33, win.top()), QPointF(win.left() + i * 33, win.bottom()));
+    for (int i = 1; i < 8; ++i)
+        p.drawLine(
+            QPointF(win.left(), win.top() + i * 32), QPointF(win.right(), win.top() + i * 32));
+    p.restore();
+    outlined(p, arch, Qt::NoBrush, 3);
+    // Light from the window falls across the tomb.
+    filled(p, poly({ { 60, 300 }, { 176, 300 }, { 420, 600 }, { 200, 600 } }),
+        lin(QPointF(120, 300), QPointF(300, 600), QColor(0xFF, 0xF4, 0xD0, 70),
+            QColor(0xFF, 0xF4, 0xD0, 0)));
+
+    // Three swords hang point down on the wall.
+    for (int i = 0; i < 3; ++i)
+        sword(p, { 262.0 + i * 92, 56 }, { 262.0 + i * 92, 300 }, 0.45);
+
+    // The floor, then the tomb with the fourth sword carved along its side.
+    ground(p, 610, QColor(0x4C, 0x48, 0x5A), QColor(0x7A, 0x76, 0x8C));
+    // Floor tiles running back to the wall.
+    p.setPen(QPen(alpha(kInk, 0.35), 1.5));
+    for (int i = -6; i <= 6; ++i)
+        p.drawLine(QPointF(250 + i * 40, 610), QPointF(250 + i * 110, kH));
+    for (const qreal y : { 636.0, 670.0 })
+        p.drawLine(QPointF(0, y), QPointF(kW, y));
+    const QRectF chest(46, 424, 408, 196), slab(28, 398, 444, 28);
+    outlined(p,
+        poly({ chest.topLeft(), chest.topRight(), chest.bottomRight(), chest.bottomLeft() }),
+        sideLit(chest, QColor(0xA8, 0xA4, 0xB6), 1.3));
+    const QRectF panel(78, 462, 344, 124);
+    outlined(p,
+        poly({ panel.topLeft(), panel.topRight(), panel.bottomRight(), panel.bottomLeft() }),
+        vgrad(panel.top(), panel.bottom(), QColor(0x7C, 0x78, 0x8E), QColor(0x9A, 0x96, 0xAA)));
+    sword(p, { 106, 524 }, { 394, 524 }, 0.45);
+    filled(p, poly({ panel.topLeft(), panel.topRight(), panel.bottomRight(), panel.bottomLeft() }),
+        QColor(0xA8, 0xA4, 0xB6, 60));
+    outlined(p, poly({ slab.topLeft(), slab.topRight(), slab.bottomRight(), slab.bottomLeft() }),
+        vgrad(slab.top(), slab.bottom(), QColor(0xC8, 0xC4, 0xD4), QColor(0x94, 0x90, 0xA4)));
+
+    // The carved knight on the lid, in mail and plate, his head on a stone pillow.
+    const QColor carved(0xC6, 0xC2, 0xCE);
+    outlined(p, smooth({ { 40, 398 }, { 50, 376 }, { 120, 378 }, { 126, 398 } }),
+        vgrad(376, 398, carved.lighter(110), carved.darker(120)));
+    Figure knight;
+    knight.head = { 84, 368 };
+    knight.r = 26;
+    knight.robe = carved;
+    knight.legs = carved.darker(108);
+    knight.hair = carved.darker(125); // the mail hood
+    knight.face.closedEyes = true;
+    lyingFigure(p, knight, 1, 360, false);
+    // The face is stone too.
+    p.save();
+    p.setClipPath(ellipse(knight.head, knight.r * 1.1, knight.r * 1.05));
+    filled(p, ellipse(knight.head, knight.r * 1.1, knight.r * 1.05), alpha(carved, 0.6));
+    p.restore();
+    // The forearms rise from the elbows to the joined hands.
+    tube(p, curve({ { 150, 380 }, { 206, 382 }, { 200, 344 } }), 17, carved.darker(104));
+    tube(p, curve({ { 162, 372 }, { 214, 370 }, { 206, 340 } }), 17, carved);
+    const QPainterPath hands = smooth({ { 190, 346 }, { 198, 306 }, { 204, 304 }, { 214, 346 } });
+    outlined(p, hands, sideLit(hands.boundingRect(), carved.lighter(104)), 2);
+    p.setPen(ink(1.5));
+    p.drawLine(QPointF(202, 310), QPointF(202, 344));
 }
 
 void swordsFive(QPainter &p)
 {
-    art::drawMinor(p, art::Suit::Swords, 5);
+    sky(p, kSkyViolet, kSkyPale, 420);
+    // Torn clouds racing over in ragged streaks.
+    const QColor tornLight(0x9A, 0x94, 0xB8), tornShade(0x5E, 0x58, 0x80);
+    for (const QPointF &c :
+        { QPointF(110, 80), QPointF(370, 60), QPointF(400, 200), QPointF(140, 236) }) {
+        longCloud(p, c, 240, tornLight, tornShade);
+        longCloud(p, c + QPointF(70, 26), 170, tornLight, tornShade);
+        longCloud(p, c + QPointF(-60, 30), 130, tornLight.lighter(108), tornShade);
+        longCloud(p, c + QPointF(-20, -22), 110, tornLight, tornShade);
+    }
+    // A grey sea beyond the shore.
+    water(p, poly({ { 0, 400 }, { kW, 400 }, { kW, 470 }, { 0, 470 } }), kSea, kSeaDeep, 3, false);
+    land(p, ridgeThrough({ { -10, 330 }, { 50, 336 }, { 110, 380 }, { 150, 404 } }, 420),
+        QColor(0x6C, 0x68, 0x84), QColor(0x56, 0x52, 0x6E));
+    land(p, ridgeThrough({ { -10, 470 }, { 200, 452 }, { 380, 462 }, { 510, 448 } }, kH),
+        QColor(0x8E, 0x9A, 0x82), QColor(0x56, 0x5E, 0x50));
+
+    // Two beaten men walk away toward the water.
+    for (int i = 0; i < 2; ++i) {
+        Figure w;
+        w.head = QPointF(372 + i * 68, 398 + i * 12);
+        w.r = 13;
+        w.robe = i ? QColor(0x7A, 0x6A, 0x5A) : kGreyBlue;
+        w.legs = w.robe.darker(125);
+        w.hair = i ? kHairDark : QColor(0x8A, 0x6A, 0x3A);
+        w.face.tilt = i ? 0 : 12;
+        walkingFigure(p, w, w.head.y() + 10 * w.r, 1, 0.35, HeadTurn::Back);
+        arm(p, w, i ? -1 : 1, w.head + QPointF(i ? -18 : 18, 44),
+            w.head + QPointF(i ? -14 : 10, i ? 72 : 6));
+        arm(p, w, i ? 1 : -1, w.head + QPointF(i ? 20 : -18, 48),
+            w.head + QPointF(i ? 18 : -16, 76));
+    }
+
+    // The victor smirks at them, holding three of the swords; two lie at his feet.
+    sword(p, { 226, 640 }, { 460, 612 }, 0.42);
+    Figure f;
+    f.head = { 180, 296 };
+    f.r = 33;
+    f.robe = kViolet;
+    f.sleeve = kViolet.lighter(110);
+    f.legs = QColor(0xB8, 0xB4, 0xC8);
+    f.hair = QColor(0xB0, 0x7A, 0x3A);
+    f.face.look = 1;
+    f.face.smile = true;
+    standingFigure(p, f, 622);
+    swordFromGrip(p, { 254, 436 }, { 258, 212 }, 0.42);
+    swordFromGrip(p, { 262, 452 }, { 400, 262 }, 0.42);
+    arm(p, f, 1, { 246, 404 }, { 258, 446 });
+    swordFromGrip(p, { 112, 470 }, { 93, 683 }, 0.42);
+    arm(p, f, -1, { 118, 410 }, { 112, 464 });
+    sword(p, { 300, 694 }, { 486, 664 }, 0.42);
 }
 
 void swordsSix(QPainter &p)
 {
-    art::drawMinor(p, art::Suit::Swords, 6);
+    sky(p, QColor(0xB4, 0xB4, 0xC4), QColor(0xEA, 0xEA, 0xEE), 330);
+    longCloud(p, { 150, 120 }, 240, kCloud, kCloudShade);
+    longCloud(p, { 390, 200 }, 200, kCloud, kCloudShade);
+    // The far shore they are heading for.
+    land(p,
+        ridgeThrough({ { 230, 322 }, { 300, 296 }, { 380, 286 }, { 460, 300 }, { 520, 294 } }, 330),
+        QColor(0x7E, 0xA4, 0x74), QColor(0x5C, 0x7E, 0x56));
+    tree(p, { 352, 300 }, 44, QColor(0x4E, 0x7A, 0x4C), true);
+    tree(p, { 420, 302 }, 36, QColor(0x4E, 0x7A, 0x4C), true);
+    water(p, poly({ { 0, 326 }, { kW, 326 }, { kW, kH }, { 0, kH } }), QColor(0xA8, 0xB4, 0xC6),
+        QColor(0x4E, 0x5C, 0x7A), 5, false);
+    // Rough water on the near side, the wake behind the boat.
+    p.setPen(QPen(alpha(Qt::white, 0.7), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    art::Rng rng(6);
+    for (int i = 0; i < 22; ++i) {
+        const QPointF a(rng.uniform(-30, 280), rng.uniform(580, 712));
+        const qreal w = rng.uniform(40, 70);
+        p.drawPath(
+            curve({ a, a + QPointF(w * 0.3, -6), a + QPointF(w * 0.6, 2), a + QPointF(w, -4) }));
+    }
+
+    const QPointF keel(236, 560);
+    boat(p, keel, 440, kWood, false);
+    // The six swords stand in the bow, their points driven into the boards.
+    for (int i = 0; i < 6; ++i) {
+        const qreal x = 236 + i * 40, top = 350 + (i % 2) * 26;
+        sword(p, { x, top }, { x, top + 190 }, 0.44);
+    }
+    // The woman huddled in her cloak, the child against her.
+    const QColor grey(0x8C, 0x8A, 0x98);
+    const QPainterPath cloak = smooth({ { 160, 386 }, { 182, 404 }, { 206, 436 }, { 218, 540 },
+        { 110, 546 }, { 114, 450 }, { 138, 404 } });
+    outlined(p, cloak, sideLit(cloak.boundingRect(), grey, 1.5));
+    folds(p, cloak, { { 150, 420 }, { 170, 420 }, { 190, 440 } },
+        { { 130, 540 }, { 170, 540 }, { 206, 540 } }, grey.darker(150));
+    Figure woman;
+    woman.head = { 166, 404 };
+    woman.r = 17;
+    woman.face.tilt = 16;
+    turnedHead(p, woman, HeadTurn::Right);
+    // Her hood, bowed over her face.
+    QPainterPath hood = smooth({ { 138, 430 }, { 144, 384 }, { 170, 376 }, { 192, 396 },
+        { 196, 416 }, { 180, 408 }, { 164, 396 }, { 156, 420 } });
+    outlined(p, hood, sideLit(hood.boundingRect(), grey.lighter(106), 1.5));
+    Figure child;
+    child.head = { 214, 462 };
+    child.r = 15;
+    child.robe = QColor(0x6A, 0x7C, 0x9A);
+    child.hair = QColor(0xB0, 0x82, 0x44);
+    const QPainterPath coat = smooth({ { 196, 478 }, { 232, 478 }, { 242, 540 }, { 190, 540 } });
+    outlined(p, coat, sideLit(coat.boundingRect(), child.robe));
+    turnedHead(p, child, HeadTurn::Right);
+    // The ferryman at the stern, seen from behind, poling.
+    Figure man;
+    man.head = { 64, 300 };
+    man.r = 24;
+    man.robe = QColor(0x5A, 0x5E, 0x7A);
+    man.legs = QColor(0x4A, 0x44, 0x5A);
+    man.hair = kHairDark;
+    walkingFigure(p, man, 560, 1, 0.3, HeadTurn::Back);
+    boat(p, keel, 440, kWood, true);
+    tube(p, seg({ 150, 236 }, { 30, 700 }), 9, kWood.lighter(110));
+    arm(p, man, 1, { 112, 372 }, { 124, 338 });
+    arm(p, man, -1, { 52, 404 }, { 103, 418 });
+}
+
+// A striped tent with a pennant, its door at the middle.
+void tent(QPainter &p, QPointF base, qreal w, qreal h, const QColor &stripe)
+{
+    const QPainterPath body = smooth(
+        { base + QPointF(-w / 2, 0), base + QPointF(-w * 0.36, -h * 0.5), base + QPointF(0, -h),
+            base + QPointF(w * 0.36, -h * 0.5), base + QPointF(w / 2, 0) },
+        true);
+    outlined(p, body, sideLit(body.boundingRect(), QColor(0xF0, 0xE8, 0xD8)));
+    p.save();
+    p.setClipPath(body);
+    for (int i = -3; i <= 3; i += 2)
+        filled(p,
+            poly({ base + QPointF(0, -h), base + QPointF(i * w / 7, 0),
+                base + QPointF((i + 1) * w / 7, 0) }),
+            stripe);
+    p.restore();
+    outlined(p,
+        poly({ base + QPointF(-w * 0.08, 0), base + QPointF(0, -h * 0.4),
+            base + QPointF(w * 0.08, 0) }),
+        QColor(0x3A, 0x30, 0x2A), 1.8);
+    outlined(p, body, Qt::NoBrush);
+    p.setPen(ink(2));
+    p.drawLine(base + QPointF(0, -h), base + QPointF(0, -h - 26));
+    outlined(p,
+        poly({ base + QPointF(0, -h - 26), base + QPointF(22, -h - 20),
+            base + QPointF(0, -h - 14) }),
+        stripe, 1.5);
 }
 
 void swordsSeven(QPainter &p)
 {
-    art::drawMinor(p, art::Suit::Swords, 7);
+    sky(p, QColor(0xCC, 0xC4, 0x98), QColor(0xEE, 0xEA, 0xD6), 420);
+    longCloud(p, { 120, 110 }, 220, QColor(0xF4, 0xF0, 0xE0), QColor(0xC8, 0xC0, 0xA0));
+    longCloud(p, { 380, 170 }, 200, QColor(0xF4, 0xF0, 0xE0), QColor(0xC8, 0xC0, 0xA0));
+    land(p, ridge(410, 16, 1.4, 1.0), QColor(0x9C, 0x98, 0xA4), QColor(0x86, 0x82, 0x92));
+    ground(p, 420, QColor(0x9A, 0x8A, 0x62), QColor(0xC4, 0xB8, 0x8C));
+    // The camp he is stealing from.
+    tent(p, { 350, 444 }, 100, 96, QColor(0xA8, 0x3A, 0x34));
+    tent(p, { 456, 432 }, 84, 84, QColor(0x5A, 0x4A, 0x8E));
+    tent(p, { 410, 470 }, 120, 110, QColor(0xA8, 0x3A, 0x34));
+    planted(p, { 330, 612 }, 200, 0.45, QColor(0x8A, 0x7A, 0x52));
+    planted(p, { 440, 630 }, 200, 0.45, QColor(0x8A, 0x7A, 0x52));
+
+    // He tiptoes away to the left, leaning into his step and looking back, five swords
+    // gathered by their hilts in his arms, the blades fanned out behind him.
+    p.save();
+    p.translate(190, 590);
+    p.rotate(-7);
+    p.translate(-190, -590);
+    Figure f;
+    f.head = { 190, 290 };
+    f.r = 28;
+    f.robe = kViolet;
+    f.sleeve = kViolet.lighter(110);
+    f.legs = QColor(0xC8, 0x4A, 0x3A);
+    f.hair = kHairDark;
+    arm(p, f, 1, { 236, 380 }, { 216, 412 });
+    walkingFigure(p, f, 590, -1, 0.9, HeadTurn::Right);
+    const QPointF hub(214, 420);
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = (18 + i * 16) * kPi / 180;
+        swordFromGrip(p, hub, hub + QPointF(std::sin(a), -std::cos(a)) * 205, 0.4);
+    }
+    arm(p, f, -1, { 150, 400 }, { 214, 426 });
+    p.restore();
 }
 
 void swordsEight(QPainter &p)
 {
-    art::drawMinor(p, art::Suit::Swords, 8);
+    sky(p, QColor(0x8C, 0x86, 0xA8), QColor(0xDA, 0xD6, 0xE4), 440);
+    longCloud(p, { 130, 100 }, 240, kCloud, kCloudShade);
+    longCloud(p, { 330, 170 }, 180, kCloud, kCloudShade);
+    // A castle on its cliff, far off.
+    land(p, ridgeThrough({ { 300, 460 }, { 330, 336 }, { 420, 326 }, { 520, 320 } }, 470),
+        QColor(0x7A, 0x76, 0x8E), QColor(0x5A, 0x56, 0x6E));
+    tower(p, 360, 30, 276, 332, QColor(0x9C, 0x98, 0xB0), QColor(0x6C, 0x68, 0x80));
+    tower(p, 420, 40, 250, 330, QColor(0x9C, 0x98, 0xB0), QColor(0x6C, 0x68, 0x80));
+    tower(p, 470, 28, 286, 326, QColor(0x9C, 0x98, 0xB0), QColor(0x6C, 0x68, 0x80));
+    // The marsh: grey pools and reeds.
+    ground(p, 440, QColor(0x5E, 0x66, 0x52), QColor(0x8A, 0x90, 0x78));
+    for (const QRectF &r :
+        { QRectF(20, 470, 150, 30), QRectF(300, 490, 190, 36), QRectF(120, 640, 260, 50) })
+        water(p, ellipse(r.center(), r.width() / 2, r.height() / 2), kSea, kSeaDeep, 2, false);
+    p.setPen(pen(QColor(0x4A, 0x52, 0x3A), 2.5));
+    for (const QPointF &c :
+        { QPointF(200, 480), QPointF(300, 500), QPointF(470, 560), QPointF(30, 590) })
+        for (int i = -2; i <= 2; ++i)
+            p.drawPath(
+                bend(c + QPointF(i * 5, 0), c + QPointF(i * 7, -22), c + QPointF(i * 10, -40)));
+
+    // Four swords on each side of her like the bars of a fence.
+    const QColor mud(0x5A, 0x56, 0x44);
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 4; ++i) {
+            const qreal x = side ? 344 + i * 40 : 36 + i * 40;
+            const bool front = (i + side) % 2 == 0;
+            planted(p, { x, front ? 664.0 : 600.0 }, front ? 220 : 180, front ? 0.4 : 0.45, mud);
+        }
+    // She stands bound and blindfolded between them.
+    Figure f;
+    f.head = { 250, 336 };
+    f.r = 27;
+    f.robe = kRed;
+    f.under = QColor();
+    f.hair = QColor(0x7A, 0x4A, 0x2A);
+    f.hairLength = 2.0;
+    standingFigure(p, f, 610);
+    // Cloth wound round her from the shoulders to the hips, pinning her arms.
+    for (int i = 0; i < 5; ++i) {
+        const qreal y = f.head.y() + f.r * (2.0 + i * 0.95);
+        const qreal half = f.r * (1.55 + i * 0.2);
+        const qreal tilt = (i % 2 ? -1 : 1) * 7;
+        tube(p, bend({ 250 - half, y - tilt }, { 250, y + 5 }, { 250 + half, y + tilt }), 9,
+            QColor(0xDE, 0xD8, 0xC8));
+    }
+    blindfold(p, f);
 }
 
 void swordsNine(QPainter &p)
 {
-    art::drawMinor(p, art::Suit::Swords, 9);
+    filled(p, poly({ { 0, 0 }, { kW, 0 }, { kW, kH }, { 0, kH } }),
+        vgrad(0, kH, QColor(0x16, 0x14, 0x20), QColor(0x2A, 0x26, 0x36)));
+    // Nine blades across the dark, hilts turn and turn about so the guards stay clear.
+    for (int i = 0; i < 9; ++i) {
+        const qreal y = 48 + i * 40;
+        const bool left = i % 2 == 0;
+        sword(p, { left ? 96.0 : 404.0, y }, { left ? 404.0 : 96.0, y }, 0.27);
+    }
+    // The bed: head board at the left, carved side, quilt of coloured squares.
+    const QColor wood(0x8A, 0x5E, 0x3A);
+    filled(p, poly({ { 0, 690 }, { kW, 690 }, { kW, kH }, { 0, kH } }), QColor(0x3A, 0x30, 0x2C));
+    const QRectF headBoard(30, 420, 36, 280), footBoard(440, 520, 32, 180);
+    for (const QRectF &r : { headBoard, footBoard })
+        outlined(p, poly({ r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft() }),
+            sideLit(r, wood, 1.4));
+    const QRectF side(60, 604, 390, 66);
+    outlined(p, poly({ side.topLeft(), side.topRight(), side.bottomRight(), side.bottomLeft() }),
+        vgrad(side.top(), side.bottom(), wood.lighter(110), wood.darker(130)));
+    p.setPen(QPen(wood.darker(160), 2));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 6; ++i) {
+        const QRectF arch(side.left() + 14 + i * 62, side.top() + 12, 48, 44);
+        p.drawPath(poly(
+            { arch.bottomLeft(), arch.topLeft() + QPointF(0, 20), arch.topLeft() + QPointF(24, 0),
+                arch.topRight() + QPointF(0, 20), arch.bottomRight() },
+            false));
+        p.drawEllipse(arch.center() + QPointF(0, 6), 7, 7);
+    }
+    outlined(p, ellipse({ 84, 534 }, 46, 18),
+        vgrad(516, 552, QColor(0xC8, 0xCC, 0xE0), QColor(0x8C, 0x90, 0xAC))); // pillow
+
+    // She sits up in bed, face buried in her hands.
+    Figure f;
+    f.head = { 170, 440 };
+    f.r = 34;
+    f.robe = kWhite;
+    f.under = QColor();
+    f.hair = QColor(0x5A, 0x3E, 0x2E);
+    f.hairLength = 2.6;
+    f.face.tilt = 14;
+    hairBack(p, f.head, f.r, f.hair, f.hairLength);
+    const QPainterPath gown = robePath(f, 600, f.r * 2.2);
+    outlined(p, gown, sideLit(gown.boundingRect(), kWhite, 1.3));
+    head(p, f);
+    // Forearms up from the knees, the hands spread over her face.
+    tube(p, bend({ 112, 552 }, { 120, 504 }, { 152, 466 }), f.r * 0.6, kWhite);
+    tube(p, bend({ 228, 552 }, { 220, 504 }, { 188, 466 }), f.r * 0.6, kWhite);
+    for (int s : { -1, 1 }) {
+        p.save();
+        p.translate(f.head + QPointF(s * 11, 6));
+        p.rotate(s * 14);
+        const QPainterPath palm = smooth({ { -10, 26 }, { -13, -6 }, { -9, -26 }, { 0, -31 },
+            { 9, -26 }, { 13, -6 }, { 10, 26 } });
+        outlined(p, palm, sideLit(palm.boundingRect(), kSkin), 2);
+        p.setPen(QPen(kSkinShade.darker(120), 1.4));
+        for (int k = -1; k <= 1; ++k)
+            p.drawLine(QPointF(k * 5, -24), QPointF(k * 5.5, -8));
+        p.restore();
+    }
+    // The quilt over her knees, down over the side of the bed.
+    const QPainterPath quilt = smooth({ { 96, 560 }, { 230, 548 }, { 320, 512 }, { 380, 536 },
+        { 446, 540 }, { 452, 620 }, { 90, 626 } });
+    outlined(p, quilt, QColor(0x6A, 0x5A, 0x8A));
+    p.save();
+    p.setClipPath(quilt);
+    const QColor squares[] = { QColor(0xB8, 0x3A, 0x3A), QColor(0x3A, 0x62, 0xA8),
+        QColor(0xD8, 0xB0, 0x40), QColor(0x4A, 0x8A, 0x5A), QColor(0xE8, 0xE2, 0xD2) };
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 10; ++col) {
+            const QRectF sq(90 + col * 38, 506 + row * 32, 38, 32);
+            outlined(p, poly({ sq.topLeft(), sq.topRight(), sq.bottomRight(), sq.bottomLeft() }),
+                squares[(row * 2 + col * 3) % 5], 1.5);
+        }
+    filled(p, quilt, vgrad(500, 630, QColor(0, 0, 0, 0), QColor(0, 0, 0, 70)));
+    p.restore();
+    outlined(p, quilt, Qt::NoBrush);
 }
 
 void swordsTen(QPainter &p)
 {
-    art::drawMinor(p, art::Suit::Swords, 10);
-}
+    QLinearGradient g(0, 0, 0, 480);
+    g.setColorAt(0, QColor(0x0C, 0x0A, 0x14));
+    g.setColorAt(0.7, QColor(0x1C, 0x1A, 0x28));
+    g.setColorAt(0.82, QColor(0xC8, 0xA0, 0x50));
+    g.setColorAt(1, QColor(0xF4, 0xD8, 0x84));
+    filled(p, poly({ { 0, 0 }, { kW, 0 }, { kW, kH }, { 0, kH } }), g);
+    land(p, ridgeThrough({ { -10, 470 }, { 80, 440 }, { 170, 462 }, { 260, 476 } }, 482),
+        QColor(0x2A, 0x28, 0x38), QColor(0x22, 0x20, 0x30));
+    land(p, ridgeThrough({ { 330, 478 }, { 420, 450 }, { 510, 460 } }, 482),
+        QColor(0x2A, 0x28, 0x38), QColor(0x22, 0x20, 0x30));
+    water(p, poly({ { 0, 480 }, { kW, 480 }, { kW, 572 }, { 0, 572 } }), QColor(0x7A, 0x88, 0xA4),
+        QColor(0x4A, 0x56, 0x72), 4, false);
+    land(p, ridgeThrough({ { -10, 566 }, { 200, 560 }, { 510, 570 } }, kH),
+        QColor(0x3E, 0x3A, 0x4A), QColor(0x22, 0x20, 0x2C));
 
-void swordsPage(QPainter &p)
-{
-    art::drawMinor(p, art::Suit::Swords, art::Page);
-}
-
-void swordsKnight(QPainter &p)
-{
-    art::drawMinor(p, art::Suit::Swords, art::Knight);
-}
-
-void swordsQueen(QPainter &p)
-{
-    art::drawMinor(p, art::Suit::Swords, art::Queen);
-}
-
-void swordsKing(QPainter &p)
-{
-    art::drawMinor(p, art::Suit::Swords, art::King);
+    // Ten swords stand in a row along his back.
+    for (int i = 0; i < 10; ++i) {
+        const qreal x = 86 + i * 42, top = 290 + (i % 2) * 30;
+        sword(p, { x, top }, { x, top + 336 }, 0.27);
+    }
+    Figure f;
+    f.head = { 48, 634 };
+    f.r = 26;
+    f.robe = QColor(0x5A, 0x56, 0x6E);
+    f.legs = QColor(0x4A, 0x46, 0x5A);
+    f.hair = kHairDark;
+    lyingFigure(p, f, 1, 440, true);
+    tube(p, curve({ { 128, 634 }, { 190, 646 }, { 246, 650 } }), f.r * 0.6, f.robe.darker(110));
+    hand(p, { 250, 650 }, f.r * 0.36);
+    // The red cloth over his legs.
+    const QPainterPath cloth = smooth({ { 250, 628 }, { 330, 610 }, { 430, 618 }, { 480, 640 },
+        { 486, 668 }, { 380, 672 }, { 260, 670 } });
+    outlined(p, cloth, sideLit(cloth.boundingRect(), kRed, 1.3));
+    folds(p, cloth, { { 300, 622 }, { 380, 616 } }, { { 290, 668 }, { 400, 670 } }, kRedShade);
 }
 
 } // namespace scenes

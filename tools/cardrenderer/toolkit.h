@@ -296,3 +296,55 @@ void draughtHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const Q
     const QColor &shade, const QColor &mane);
 
 } // namespace toolkit
+
+// Added for the swords scenes
+
+namespace art {
+enum class Suit;
+}
+
+namespace toolkit {
+
+// (toolkit_swords.cpp)
+// A suit emblem as a thing in the scene, drawn as the plate draws it but laid from its foot (a
+// sword's pommel, a staff's butt, a cup's foot) to its head (the point, the top, the rim) at
+// any angle; slim < 1 narrows it for a crowd.
+void emblemAlong(QPainter &p, art::Suit suit, QPointF foot, QPointF head, qreal slim = 1.0);
+// The sword emblem held in a hand at grip, its point at tip.
+void swordFromGrip(QPainter &p, QPointF grip, QPointF tip, qreal slim = 1.0);
+
+enum class HeadTurn { Front, Back, Left, Right }; // Left and Right: a profile facing that way
+// A figure's neck and head in any turn; the profile and the back keep f.hair, f.hairLength,
+// f.beard and f.face (tilt, closed eyes, smile).
+void turnedHead(QPainter &p, const Figure &f, HeadTurn turn);
+// A figure walking, dir -1 to the left and +1 to the right, the feet stride (0 to 1) apart;
+// in a tunic when f.legs is set. No front panel; the caller adds the arms.
+void walkingFigure(
+    QPainter &p, const Figure &f, qreal groundY, int dir, qreal stride, HeadTurn turn);
+// A figure seated facing us in a long robe, as on a throne: the lap across at lapY with the
+// knees under it, the robe falling from the knees to the feet on groundY. Arms by the caller.
+void robedSeated(QPainter &p, const Figure &f, qreal lapY, qreal groundY);
+// A figure seated in profile facing dir (-1 left, +1 right) in a long gown: hips on the seat at
+// seatY, thighs forward, feet on groundY. Arms by the caller, from the shoulder at
+// f.head + (0, 1.9 f.r).
+void seatedProfile(QPainter &p, const Figure &f, int dir, qreal seatY, qreal groundY);
+// A figure lying seen from the side, head at f.head, the body stretched length along dir on
+// the surface just below the head: on its back with the face up, or face down.
+void lyingFigure(QPainter &p, const Figure &f, int dir, qreal length, bool faceDown);
+
+// A horse in full gallop, legs stretched fore and back, sized and placed like horse(): the
+// rider sits at saddle(at, scale, facingLeft).
+void gallopingHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade, const QColor &mane);
+// A flat-bottomed boat seen from the side, c the middle of its waterline. Draw the far side
+// (the inside), then whoever sits in it, then the near side over their legs.
+void boat(QPainter &p, QPointF c, qreal length, const QColor &wood, bool nearSide);
+void heart(QPainter &p, QPointF c, qreal w, const QColor &colour); // w wide, a little taller
+// A crescent moon; angle turns the lit side, 0 lights the bottom, 90 the left.
+void crescent(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal angle = 0);
+void distantBird(QPainter &p, QPointF c, qreal span, const QColor &colour,
+    qreal tilt = 0); // far off, a curved stroke
+// A long, low cloud w wide, as the wind draws them out: light on top, shade below.
+void longCloud(QPainter &p, QPointF c, qreal w, const QColor &light, const QColor &shade);
+
+} // namespace toolkit
