@@ -4,6 +4,8 @@
 set(nivola_packaging_dir "${CMAKE_SOURCE_DIR}/packaging")
 set(nivola_packaging_out "${CMAKE_BINARY_DIR}/packaging")
 set(nivola_doc_dir "${CMAKE_INSTALL_DATADIR}/doc/nivola-tarot")
+# Where the Debian package puts everything; the manual page names its files there.
+set(NIVOLA_PACKAGE_PREFIX "/usr")
 
 install(TARGETS nivola-tarot RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
@@ -28,12 +30,29 @@ if(DEFINED NIVOLA_ICON_SIZES)
         RENAME "${NIVOLA_APP_ID}.png")
 endif()
 
-# The fonts compiled into the program travel with their licences.
-install(FILES "${CMAKE_SOURCE_DIR}/LICENSE" DESTINATION "${nivola_doc_dir}")
-install(FILES "/usr/share/doc/fonts-dejavu-core/copyright"
-    DESTINATION "${nivola_doc_dir}" RENAME "copyright.fonts-dejavu-core")
-install(FILES "/usr/share/doc/fonts-urw-base35/copyright"
-    DESTINATION "${nivola_doc_dir}" RENAME "copyright.fonts-urw-base35")
+# The copyright file states the program's licence and those of the fonts compiled into it; the
+# changelog and the manual page go in compressed, without names or times, so builds repeat.
+install(FILES "${nivola_packaging_dir}/copyright" DESTINATION "${nivola_doc_dir}")
+configure_file("${nivola_packaging_dir}/nivola-tarot.1" "${nivola_packaging_out}/nivola-tarot.1" @ONLY)
+find_program(NIVOLA_GZIP gzip REQUIRED)
+set(nivola_compressed
+    "${nivola_packaging_out}/changelog.gz|${nivola_packaging_dir}/changelog"
+    "${nivola_packaging_out}/nivola-tarot.1.gz|${nivola_packaging_out}/nivola-tarot.1")
+set(nivola_compressed_outputs)
+foreach(entry IN LISTS nivola_compressed)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 compressed)
+    list(GET parts 1 plain)
+    add_custom_command(OUTPUT "${compressed}"
+        COMMAND "${NIVOLA_GZIP}" -9 -n -c "${plain}" > "${compressed}"
+        DEPENDS "${plain}"
+        VERBATIM)
+    list(APPEND nivola_compressed_outputs "${compressed}")
+endforeach()
+add_custom_target(nivola-docs ALL DEPENDS ${nivola_compressed_outputs})
+install(FILES "${nivola_packaging_out}/changelog.gz" DESTINATION "${nivola_doc_dir}")
+install(FILES "${nivola_packaging_out}/nivola-tarot.1.gz"
+    DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 # Debian package: `cmake --build <build> --target package` or `cpack` in the build folder.
 set(CPACK_GENERATOR "DEB")
@@ -41,20 +60,13 @@ set(CPACK_PACKAGE_NAME "nivola-tarot")
 set(CPACK_PACKAGE_VENDOR "Nivola Tarot developers")
 set(CPACK_PACKAGE_CONTACT "Nivola Tarot developers <dev@nivola.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_VERSION_MAJOR "${PROJECT_VERSION_MAJOR}")
-set(CPACK_PACKAGE_VERSION_MINOR "${PROJECT_VERSION_MINOR}")
-if(PROJECT_VERSION_PATCH STREQUAL "")
-    set(CPACK_PACKAGE_VERSION_PATCH 0)
-else()
-    set(CPACK_PACKAGE_VERSION_PATCH "${PROJECT_VERSION_PATCH}")
-endif()
-set(CPACK_PACKAGE_VERSION
-    "${CPACK_PACKAGE_VERSION_MAJOR}.${CPACK_PACKAGE_VERSION_MINOR}.${CPACK_PACKAGE_VERSION_PATCH}")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+# The package carries the changelog's version as it stands, like the program and its metadata.
+set(CPACK_PACKAGE_VERSION "${NIVOLA_VERSION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX "${NIVOLA_PACKAGE_PREFIX}")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # CPack puts the summary line above this and indents it the way Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -1,6 +1,8 @@
 #include "book/bookpages.h"
 #include "book/cardentry.h"
 #include "deck/deck.h"
+#include "reading/readingdocument.h"
+#include "reading/yesnoverdict.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -77,6 +79,10 @@ private slots:
     void cardPagesShowTheirOwnPicture();
     void everyLinkLeadsToAPage();
     void everyPageIsReachableFromTheIndex();
+    void cardPageVerdicts_data();
+    void cardPageVerdicts();
+    void celticCrossChapterQuotesTheReadingsPositions();
+    void quickReferenceLinksEveryMinorCard();
 };
 
 void TestBookPages::initTestCase()
@@ -305,7 +311,8 @@ void TestBookPages::nonCardPagesMatchNoCard()
     QCOMPARE(cardPages.size(), Deck::instance().cards.size());
     for (const auto &page : { u"index.html"_s, u"startup.html"_s, u"major-arcana.html"_s,
              u"minor-arcana.html"_s, u"court-cards.html"_s, u"bibliography.html"_s, u"about.html"_s,
-             u"celtic-cross.html"_s })
+             u"celtic-cross.html"_s, u"asking-and-reading.html"_s, u"timeline.html"_s,
+             u"worked-readings.html"_s, u"minor-quick-reference.html"_s, u"glossary.html"_s })
         QVERIFY2(otherPages.contains(page), qPrintable(page));
 }
 
@@ -352,6 +359,55 @@ void TestBookPages::everyPageIsReachableFromTheIndex()
     for (const auto &fileName : shippedPages()) {
         if (fileName != u"startup.html"_s)
             QVERIFY2(reached.contains(fileName), qPrintable(fileName + u" is unreachable"_s));
+    }
+}
+
+void TestBookPages::cardPageVerdicts_data()
+{
+    QTest::addColumn<Card>("card");
+    for (const auto &card : std::as_const(Deck::instance().cards))
+        QTest::newRow(qPrintable(card.id)) << card;
+}
+
+// A card page states the answers the program gives for the card, so a changed meaning
+// shows up here until its page is brought along.
+void TestBookPages::cardPageVerdicts()
+{
+    QFETCH(Card, card);
+    const auto expected
+        = u"<p class=\"verdict\" style=\"margin:12px 0px\"><b>Yes/No:</b> upright <b>%1</b> · "
+          u"reversed "
+          u"<b>%2</b></p>"_s.arg(yesNoVerdict(card, false).answer, yesNoVerdict(card, true).answer);
+
+    static const QRegularExpression verdictParagraph(
+        u"<p class=\"verdict\"[^>]*>.*?</p>"_s, QRegularExpression::DotMatchesEverythingOption);
+    QStringList found;
+    for (const auto &match : verdictParagraph.globalMatch(BookPages::readPage(bookPageFor(card))))
+        found.append(match.captured());
+
+    QVERIFY2(found == QStringList { expected },
+        qPrintable(card.name + u": expected exactly one "_s + expected + u", found "_s
+            + (found.isEmpty() ? u"none"_s : found.join(u" | "_s))));
+}
+
+// The chapter names the positions as the reading does; a reworded position must reach the book.
+void TestBookPages::celticCrossChapterQuotesTheReadingsPositions()
+{
+    const auto chapter = BookPages::readPage(bookFolder + u"/celtic-cross.html"_s);
+    for (int i = 0; i < 10; ++i) {
+        const auto position = celticCrossPosition(i);
+        QVERIFY2(chapter.contains(position), qPrintable(position));
+    }
+}
+
+void TestBookPages::quickReferenceLinksEveryMinorCard()
+{
+    const auto links = hrefsOf(BookPages::readPage(bookFolder + u"/minor-quick-reference.html"_s));
+    for (const auto &card : std::as_const(Deck::instance().cards)) {
+        if (card.arcana == u"major"_s)
+            continue;
+        const auto page = QFileInfo(bookPageFor(card)).fileName();
+        QVERIFY2(links.contains(page), qPrintable(card.name + u" is missing"_s));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const auto binaryDir = QStringLiteral(NIVOLA_BINARY_DIR);
+const auto sourceDir = QStringLiteral(NIVOLA_SOURCE_DIR);
 const auto deckLine
     = u"[Deck] loaded 78 cards, 78 meanings from \":/cards/rider-veyle-ostry/manifest.json\""_s;
 
@@ -62,6 +64,13 @@ QString findTool(const QString &name)
     return QStandardPaths::findExecutable(name);
 }
 
+// The version of the newest changelog entry: "nivola-tarot (1.0) unstable; urgency=medium".
+QString changelogVersion(const QByteArray &changelog)
+{
+    static const QRegularExpression firstLine(u"^nivola-tarot \\(([^)]+)\\) "_s);
+    return firstLine.match(QString::fromUtf8(changelog)).captured(1);
+}
+
 } // namespace
 
 class TestPackaging : public QObject
@@ -76,7 +85,9 @@ private slots:
     void installsIconsAtTheirSizes();
     void desktopEntryIsValid();
     void metainfoIsValid();
+    void versionsAgree();
     void debDeclaresQtDependencies();
+    void debPassesLintian();
     void debProgramStartsAndLoadsTheDeck();
 
 private:
@@ -105,9 +116,9 @@ void TestPackaging::installsFiles_data()
     QTest::newRow("program") << u"bin/nivola-tarot"_s;
     QTest::newRow("desktop entry") << u"share/applications/%1.desktop"_s.arg(appId());
     QTest::newRow("metainfo") << u"share/metainfo/%1.metainfo.xml"_s.arg(appId());
-    QTest::newRow("licence") << u"share/doc/nivola-tarot/LICENSE"_s;
-    QTest::newRow("DejaVu licence") << u"share/doc/nivola-tarot/copyright.fonts-dejavu-core"_s;
-    QTest::newRow("URW licence") << u"share/doc/nivola-tarot/copyright.fonts-urw-base35"_s;
+    QTest::newRow("copyright") << u"share/doc/nivola-tarot/copyright"_s;
+    QTest::newRow("changelog") << u"share/doc/nivola-tarot/changelog.gz"_s;
+    QTest::newRow("manual page") << u"share/man/man1/nivola-tarot.1.gz"_s;
 }
 
 void TestPackaging::installsFiles()
@@ -159,6 +170,28 @@ void TestPackaging::metainfoIsValid()
     QVERIFY2(result.ok(), result.report(u"appstreamcli validate-tree"_s).constData());
 }
 
+void TestPackaging::versionsAgree()
+{
+    QFile changelog(sourceDir + u"/packaging/changelog"_s);
+    QVERIFY2(changelog.open(QIODevice::ReadOnly), qPrintable(changelog.errorString()));
+    const auto version = changelogVersion(changelog.readAll());
+    QVERIFY(!version.isEmpty());
+    QCOMPARE(QString::fromUtf16(AppConfig::version), version);
+
+    QFile metainfo(installed(u"share/metainfo/%1.metainfo.xml"_s.arg(appId())));
+    QVERIFY2(metainfo.open(QIODevice::ReadOnly), qPrintable(metainfo.errorString()));
+    static const QRegularExpression newestRelease(u"<release version=\"([^\"]+)\""_s);
+    QCOMPARE(newestRelease.match(QString::fromUtf8(metainfo.readAll())).captured(1), version);
+
+    // The installed changelog is the repository's, compressed.
+    const auto gzip = findTool(u"gzip"_s);
+    QVERIFY(!gzip.isEmpty());
+    const auto unpacked
+        = run(gzip, { u"-dc"_s, installed(u"share/doc/nivola-tarot/changelog.gz"_s) });
+    QVERIFY2(unpacked.ok(), unpacked.report(u"gzip -dc"_s).constData());
+    QCOMPARE(changelogVersion(unpacked.output), version);
+}
+
 void TestPackaging::debDeclaresQtDependencies()
 {
     const auto cmake = findTool(u"cmake"_s);
@@ -176,16 +209,32 @@ void TestPackaging::debDeclaresQtDependencies()
     QCOMPARE(debs.size(), 1);
     debFile = QDir(packageDir.path()).filePath(debs.first());
 
-    const auto fields
-        = run(dpkgDeb, { u"-f"_s, debFile, u"Package"_s, u"Section"_s, u"Depends"_s });
+    const auto fields = run(
+        dpkgDeb, { u"-f"_s, debFile, u"Package"_s, u"Section"_s, u"Version"_s, u"Depends"_s });
     QVERIFY2(fields.ok(), fields.report(u"dpkg-deb -f"_s).constData());
     const auto control = QString::fromUtf8(fields.output);
     QVERIFY2(control.contains(u"Package: nivola-tarot"_s), qPrintable(control));
-    QVERIFY2(control.contains(u"Section: games"_s), qPrintable(control));
+    QVERIFY2(control.contains(u"Section: misc"_s), qPrintable(control));
+    QVERIFY2(control.contains(u"Version: %1\n"_s.arg(QString::fromUtf16(AppConfig::version))),
+        qPrintable(control));
     for (const auto &dependency :
         { u"libqt6widgets6"_s, u"qt6-qpa-plugins"_s, u"qt6-image-formats-plugins"_s, u"libc6"_s }) {
         QVERIFY2(control.contains(dependency), qPrintable(dependency + u" missing: "_s + control));
     }
+}
+
+void TestPackaging::debPassesLintian()
+{
+    if (debFile.isEmpty())
+        QSKIP("no package was built");
+    const auto lintian = findTool(u"lintian"_s);
+    if (lintian.isEmpty())
+        QSKIP("lintian is missing: install lintian");
+    // Errors and warnings both fail; informational notes do not.
+    const auto checked = run(lintian, { u"--fail-on"_s, u"error,warning"_s, debFile });
+    QVERIFY2(checked.ok(), checked.report(u"lintian"_s).constData());
+    for (const auto &line : checked.output.split('\n'))
+        QVERIFY2(!line.startsWith("E: ") && !line.startsWith("W: "), line.constData());
 }
 
 void TestPackaging::debProgramStartsAndLoadsTheDeck()

@@ -737,6 +737,17 @@ void TestReading::shippedMeanings()
         return Card {};
     };
 
+    // These four texts are quoted as they stand; rewrites of the other meanings must leave them.
+    const auto textOf = [this, &named](const QString &name, bool reversed) {
+        const auto *meaning = deck.meaningFor(named(name).id);
+        return meaning ? (reversed ? meaning->reversed : meaning->upright) : QString();
+    };
+    QCOMPARE(textOf(u"The Fool"_s, false),
+        u"Folly, mania, extravagance, intoxication, delirium, frenzy, bewrayment."_s);
+    QCOMPARE(textOf(u"The Lovers"_s, false), u"Attraction, love, beauty, trials overcome."_s);
+    QCOMPARE(textOf(u"Wheel of Fortune"_s, true), u"Increase, abundance, superfluity."_s);
+    QCOMPARE(textOf(u"The Chariot"_s, true), u"Riot, quarrel, dispute, litigation, defeat."_s);
+
     const auto theFool = yesNoVerdict(named(u"The Fool"_s), false);
     QCOMPARE(theFool.answer, u"No"_s);
     QCOMPARE(theFool.reason, u"The card’s upright meaning leans adverse (3 vs 1) — a clear no."_s);

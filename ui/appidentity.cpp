@@ -11,7 +11,7 @@ void setupApplicationIdentity(QApplication &app)
 {
     Q_UNUSED(app)
     QCoreApplication::setApplicationName(u"Nivola Tarot"_s);
-    QCoreApplication::setApplicationVersion(u"1.0"_s);
+    QCoreApplication::setApplicationVersion(QString::fromUtf16(AppConfig::version));
     QCoreApplication::setOrganizationName(u"nivola"_s);
     QCoreApplication::setOrganizationDomain(QString::fromUtf16(AppConfig::appId));
     QGuiApplication::setWindowIcon(QIcon(u":/app-icon.png"_s));
