@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 // People from behind and walking, a knight's helmet, a rounded throne, a wreath, and the
@@ -149,14 +150,14 @@ void helmet(QPainter &p, QPointF c, qreal r, const QColor &plume, int dir)
     // Plumes stream back from the crest first, so the helmet covers their roots.
     for (int i = 0; i < 3; ++i) {
         const QPointF root = c + QPointF(-dir * r * 0.1, -r * 1.1);
-        const qreal spread = (i - 1) * r * 0.45;
+        const qreal spread = (i - 1) * r * 0.55;
         const QPainterPath feather
-            = smooth({ root, root + QPointF(-dir * r * 0.9, -r * 0.8 - spread * 0.4),
-                root + QPointF(-dir * r * 2.1, -r * 0.3 + spread),
-                root + QPointF(-dir * r * 1.3, r * 0.1 + spread * 0.6),
-                root + QPointF(-dir * r * 0.4, r * 0.1) });
+            = smooth({ root, root + QPointF(-dir * r * 1.2, -r * 1.1 - spread * 0.4),
+                root + QPointF(-dir * r * 3.0, -r * 0.5 + spread),
+                root + QPointF(-dir * r * 1.9, r * 0.05 + spread * 0.6),
+                root + QPointF(-dir * r * 0.5, r * 0.15) });
         outlined(p, feather,
-            lin(root, root + QPointF(-dir * r * 2, 0), plume.lighter(130), plume.darker(115)), 2.0);
+            lin(root, root + QPointF(-dir * r * 3, 0), plume.lighter(130), plume.darker(115)), 2.0);
     }
     const QPainterPath cap
         = smooth({ c + QPointF(-r * 1.0, r * 0.1), c + QPointF(-r * 0.95, -r * 0.8),
@@ -214,20 +215,21 @@ void archedThrone(QPainter &p, const QRectF &back, const QColor &stone, qreal ar
 
 void wreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colour)
 {
-    p.setPen(ink(rx * 0.16 + 4));
+    const qreal band = std::max(2.5, rx * 0.1);
     p.setBrush(Qt::NoBrush);
+    p.setPen(ink(band + 3));
     p.drawEllipse(c, rx, ry);
-    p.setPen(QPen(colour.darker(130), rx * 0.16));
+    p.setPen(QPen(colour.darker(125), band));
     p.drawEllipse(c, rx, ry);
     // Leaves overlap round the ring, all pointing the same way round.
-    const int n = 14;
-    const qreal len = rx * 0.55;
+    const int n = std::clamp(int(rx * 0.5), 8, 16);
+    const qreal len = std::max(10.0, rx * 0.6);
     for (int i = 0; i < n; ++i) {
         const qreal a = i * 2 * kPi / n;
         const QPointF at = c + QPointF(std::cos(a) * rx, std::sin(a) * ry);
-        const qreal tangent = a * 180 / kPi + 90;
-        leaf(p, at, len, tangent - 28, colour);
-        leaf(p, at, len * 0.9, tangent + 28, colour.darker(108));
+        const qreal tangent = std::atan2(std::cos(a) * ry, -std::sin(a) * rx) * 180 / kPi;
+        leaf(p, at, len, tangent - 30, colour.lighter(110));
+        leaf(p, at, len * 0.9, tangent + 30, colour);
     }
 }
 

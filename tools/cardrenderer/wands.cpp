@@ -1,6 +1,6 @@
+#include "wands.h"
 #include "scenes.h"
 #include "toolkit.h"
-#include "wandspalette.h"
 
 #include <QPainter>
 
@@ -14,16 +14,7 @@ namespace scenes {
 using namespace toolkit;
 using namespace scenes::wands;
 
-namespace {
-
-// A loose leaf drifting down through the air.
-void driftingLeaf(QPainter &p, QPointF at, qreal len, qreal angle)
-{
-    leaf(p, at, len, angle, QColor(0x5E, 0xA6, 0x3A));
-}
-
-// Sandy ground from y down, with a few darker ripples of wind-blown sand.
-void sandGround(QPainter &p, qreal y, const QColor &near, const QColor &far)
+void wands::sandGround(QPainter &p, qreal y, const QColor &near, const QColor &far)
 {
     ground(p, y, near, far);
     p.setPen(QPen(alpha(near.darker(125), 0.5), 2, Qt::SolidLine, Qt::RoundCap));
@@ -33,6 +24,14 @@ void sandGround(QPainter &p, qreal y, const QColor &near, const QColor &far)
         const qreal rx = 40 + std::fmod(i * 173.0, 330.0);
         p.drawPath(bend(QPointF(rx, ry), QPointF(rx + 35, ry - 4), QPointF(rx + 70, ry)));
     }
+}
+
+namespace {
+
+// A loose leaf drifting down through the air.
+void driftingLeaf(QPainter &p, QPointF at, qreal len, qreal angle)
+{
+    leaf(p, at, len, angle, QColor(0x5E, 0xA6, 0x3A));
 }
 
 // A small terrestrial globe held in the hand: blue sea, green and ochre lands.
@@ -90,17 +89,6 @@ void bouquet(QPainter &p, QPointF handAt, const QColor &flower)
     rose(p, handAt + QPointF(0, -40), 9, flower.lighter(115));
 }
 
-// A head among a crowd: a round face under hair, nothing below the shoulders.
-void crowdHead(QPainter &p, QPointF c, qreal r, const QColor &hair, const QColor &cloth, qreal look)
-{
-    outlined(p,
-        smooth({ c + QPointF(-r * 1.5, r * 2.6), c + QPointF(-r * 1.3, r * 1.3),
-            c + QPointF(r * 1.3, r * 1.3), c + QPointF(r * 1.5, r * 2.6) }),
-        sideLit(QRectF(c.x() - r * 1.5, c.y() + r, r * 3, r * 1.6), cloth));
-    face(p, c, r, { look, false, true, 0 });
-    hairCap(p, c, r, hair);
-}
-
 // A strip of white cloth wound round the brow.
 void bandage(QPainter &p, QPointF c, qreal r)
 {
@@ -113,6 +101,20 @@ void bandage(QPainter &p, QPointF c, qreal r)
         poly({ c + QPointF(r * 0.85, -r * 0.45), c + QPointF(r * 1.35, -r * 0.1),
             c + QPointF(r * 1.15, r * 0.05), c + QPointF(r * 0.85, -r * 0.3) }),
         kWhiteShade, 2.0);
+}
+
+// A few birds far off, each a pair of curved wing strokes.
+void birds(QPainter &p, QPointF at, int count, qreal size)
+{
+    p.setPen(QPen(alpha(kInk, 0.75), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < count; ++i) {
+        const QPointF c
+            = at + QPointF(i * size * 2.6, (i % 2 ? -1 : 1) * size * 0.9 + i * size * 0.4);
+        const qreal s = size * (1 - i * 0.12);
+        p.drawPath(bend(c - QPointF(s, s * 0.2), c + QPointF(-s * 0.5, -s * 0.45), c));
+        p.drawPath(bend(c, c + QPointF(s * 0.5, -s * 0.45), c + QPointF(s, -s * 0.2)));
+    }
 }
 
 // The far land under a sunset: a band of ochre hills.
@@ -177,8 +179,8 @@ void wandsAce(QPainter &p)
         ridgeThrough({ { -10, 590 }, { 60, 545 }, { 130, 532 }, { 210, 562 }, { 290, 604 } }, kH),
         kSand, kSandShade);
     castle(p, QPointF(125, 538), 110, 92, kSandstone, kSandstoneShade);
-    sandGround(p, 612, kSandShade, kSand);
-    river(p, { { 350, 600 }, { 310, 630 }, { 350, 668 }, { 250, 730 } }, 170, kRiver);
+    sandGround(p, 612);
+    river(p, { { 345, 606 }, { 318, 632 }, { 330, 668 }, { 290, 705 }, { 262, 740 } }, 130, kRiver);
 
     suitWand(p, QPointF(250, 520), QPointF(250, 50), 40);
     handFromCloud(p, QPointF(250, 300), 1);
@@ -191,6 +193,7 @@ void wandsTwo(QPainter &p)
 {
     sky(p, kSkyAmber, kSkyPale, 340);
     cloud(p, QPointF(110, 100), 150, QColor(0xFD, 0xEC, 0xC8), kSkyAmber.lighter(110));
+    birds(p, QPointF(300, 170), 2, 11);
     // The bay: headlands of green and ochre round calm water, a town on the far shore.
     water(p, poly({ { 0, 320 }, { kW, 320 }, { kW, 490 }, { 0, 490 } }), QColor(0x86, 0xB8, 0xD8),
         kRiver, 6, false);
@@ -249,9 +252,10 @@ void wandsThree(QPainter &p)
     sky(p, kSkyAmber, kSkyPale, 300);
     sunDisc(p, QPointF(390, 300), 34, QColor(0xFF, 0xF0, 0xC0), alpha(kGoldLight, 0.6), 14);
     // The sea below the cliff, lit gold by the low sun.
-    water(p, poly({ { 0, 300 }, { kW, 300 }, { kW, kH }, { 0, kH } }), QColor(0xE6, 0xB8, 0x72),
-        QColor(0x4E, 0x6C, 0x9C), 0, false);
+    water(p, poly({ { 0, 300 }, { kW, 300 }, { kW, kH }, { 0, kH } }), QColor(0xE8, 0xBC, 0x78),
+        QColor(0x3A, 0x6A, 0xAC), 0, false);
     sunPath(p, 390, 306, 540);
+    birds(p, QPointF(140, 150), 3, 12);
     land(p, ridgeThrough({ { -10, 302 }, { 50, 286 }, { 120, 294 }, { 170, 306 } }, 310), kOchre,
         kOchreDark);
     ship(p, QPointF(120, 410), 72, false);
@@ -339,11 +343,11 @@ void wandsFive(QPainter &p)
         qreal high, low; // where the hands hold the staff, 0 at the foot
     };
     const Fighter fighters[] = {
-        { 70, 570, 19, kRed, { 40, 470 }, { 190, 110 }, 0.42, 0.1 },
-        { 250, 570, 19, kYellow, { 262, 470 }, { 268, 100 }, 0.38, 0.08 },
-        { 430, 570, 19, kGreen, { 460, 470 }, { 310, 110 }, 0.42, 0.1 },
-        { 160, 700, 22, kOrange, { 230, 520 }, { 50, 150 }, 0.22, 0.05 },
-        { 340, 700, 22, kBlue, { 270, 520 }, { 450, 150 }, 0.22, 0.05 },
+        { 70, 570, 19, kRed, { 52, 442 }, { 190, 110 }, 0.36, 0.03 },
+        { 250, 570, 19, kYellow, { 263, 445 }, { 268, 100 }, 0.35, 0.03 },
+        { 430, 570, 19, kGreen, { 448, 442 }, { 310, 110 }, 0.36, 0.03 },
+        { 160, 700, 22, kOrange, { 226, 512 }, { 50, 150 }, 0.19, 0.02 },
+        { 340, 700, 22, kBlue, { 274, 512 }, { 450, 150 }, 0.19, 0.02 },
     };
     for (const auto &m : fighters) {
         Figure f;
@@ -369,19 +373,22 @@ void wandsSix(QPainter &p)
 {
     sky(p, kSkyOrange, kSkyPale, 480);
     farHills(p, 480, 24, 0.3);
-    sandGround(p, 510, kSandShade, kSand);
-    // The crowd behind the horse: heads, raised arms and five upright staves.
+    sandGround(p, 510);
+    // The crowd behind the horse, each raising a staff straight up over the heads.
     const qreal staves[] = { 40, 124, 208, 376, 460 };
     const QColor cloth[] = { kRed, kYellow, kOrange, kRed.lighter(120), kYellow.darker(110) };
     for (int i = 0; i < 5; ++i) {
-        const QPointF c(staves[i] + (i < 3 ? 16 : -16), 402 + (i % 2) * 10);
-        suitWand(p, QPointF(staves[i], 350), QPointF(staves[i], 125), 15, i % 2);
-        crowdHead(p, c, 15, i % 2 ? kHairDark : kHairGold, cloth[i], i < 3 ? 0.5 : -0.5);
-        tube(p,
-            bend(c + QPointF(i < 3 ? -8 : 8, 26), c + QPointF(i < 3 ? -22 : 22, -10),
-                QPointF(staves[i], 342)),
-            10, cloth[i]);
-        hand(p, QPointF(staves[i], 340), 7);
+        const int side = i < 3 ? 1 : -1;
+        Figure f;
+        f.head = { staves[i] + side * 24, 402.0 + (i % 2) * 8 };
+        f.r = 16;
+        f.robe = cloth[i];
+        f.under = QColor();
+        f.hair = i % 2 ? kHairDark : kHairGold;
+        f.face = { -0.4 * side, false, true, 0 };
+        suitWand(p, QPointF(staves[i], 372), QPointF(staves[i], 132), 15, i % 2);
+        standingFigure(p, f, f.head.y() + f.r * 10);
+        arm(p, f, -side, QPointF(staves[i] - side * 4, f.head.y() + 4), QPointF(staves[i], 372));
     }
     const QPointF at(250, 560);
     const qreal s = 0.8;
@@ -396,19 +403,18 @@ void wandsSix(QPainter &p)
     const QPointF seat = saddle(at, s, false);
     rider(p, victor, seat, false);
     const QPointF head = seat + QPointF(victor.r * 0.1, -victor.r * 4.4);
-    wreath(p, head + QPointF(0, -victor.r * 0.6), victor.r * 0.95, victor.r * 0.32,
-        kGreen.lighter(115));
+    wreath(p, head + QPointF(0, -victor.r * 0.6), victor.r * 0.95, victor.r * 0.32, kLaurel);
     // The victor's own staff, held up in his forward hand, a wreath tied to its top.
     suitWand(p, QPointF(294, 570), QPointF(290, 95), 17);
     hand(p, head + QPointF(victor.r * 2.7, victor.r * 3.8), victor.r * 0.36);
-    wreath(p, QPointF(290, 150), 28, 28, kGreen.lighter(115));
+    wreath(p, QPointF(290, 150), 28, 28, kLaurel);
 }
 
 void wandsSeven(QPainter &p)
 {
     sky(p, kSkyAmber, kSkyPale, 420);
-    land(p, ridge(430, 40, 1.2, 2.4), kGreen.lighter(115), kGreenShade);
-    sandGround(p, 520, kSandShade, kSand);
+    land(p, ridge(470, 26, 1.6, 2.4), kGreen.lighter(125), kGreen);
+    sandGround(p, 520);
     // The ledge: a block of rock at the upper left, its face falling away.
     const QPainterPath ledge = smooth({ { -20, 420 }, { 120, 410 }, { 250, 420 }, { 290, 470 },
         { 270, 620 }, { 300, 760 }, { -20, 760 } });
@@ -419,23 +425,23 @@ void wandsSeven(QPainter &p)
 
     // Six staves thrust up from below, their upper halves fanning apart.
     for (int i = 0; i < 6; ++i)
-        suitWand(p, QPointF(296 + i * 36, 705), QPointF(240 + i * 48, 380 - std::sin(i * 0.6) * 80),
+        suitWand(p, QPointF(318 + i * 30, 705), QPointF(214 + i * 55, 392 - std::sin(i * 0.6) * 96),
             15, i % 2);
 
+    // He braces on the ledge, feet apart, and parries with the staff across his body.
     Figure youth;
-    youth.head = { 140, 160 };
     youth.r = 26;
     youth.robe = kOrange;
     youth.legs = QColor(0x6A, 0x4A, 0x30);
-    youth.under = QColor();
     youth.hair = kHairDark;
-    youth.face = { 0.7, false, false, 0 };
-    standingFigure(p, youth, 420);
-    belt(p, youth);
-    // The parrying staff held across the body.
+    const Stride stance = walkingFigure(p, youth, QPointF(140, 300), 420, false, -4);
     suitWand(p, QPointF(30, 330), QPointF(290, 190), 17);
-    arm(p, youth, -1, QPointF(80, 260), QPointF(82, 302));
-    arm(p, youth, 1, QPointF(204, 266), QPointF(212, 232));
+    const QPointF farShoulder = stance.shoulder - QPointF(youth.r * 0.5, -youth.r * 0.1);
+    tube(p, bend(farShoulder, QPointF(100, 268), QPointF(84, 300)), youth.r * 0.7,
+        kOrange.darker(110));
+    hand(p, QPointF(84, 300), youth.r * 0.36);
+    tube(p, bend(stance.shoulder, QPointF(190, 262), QPointF(212, 234)), youth.r * 0.7, kOrange);
+    hand(p, QPointF(212, 234), youth.r * 0.36);
 }
 
 void wandsEight(QPainter &p)
@@ -447,7 +453,7 @@ void wandsEight(QPainter &p)
         ridgeThrough({ { -10, 520 }, { 120, 500 }, { 260, 515 }, { 400, 495 }, { 510, 505 } }, kH),
         kGreen.lighter(115), kGreenShade);
     house(p, QPointF(400, 500), 44, 40, kSandstone, kRed.darker(110));
-    river(p, { { 230, 515 }, { 190, 560 }, { 280, 630 }, { 250, 730 } }, 170, kRiver);
+    river(p, { { 232, 512 }, { 208, 548 }, { 236, 600 }, { 278, 660 }, { 262, 740 } }, 140, kRiver);
 
     // Eight staves in flight, parallel, falling towards the lower right.
     const QPointF dir(0.82, 0.57), across(-0.57, 0.82);

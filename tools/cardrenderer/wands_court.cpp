@@ -1,6 +1,6 @@
 #include "scenes.h"
 #include "toolkit.h"
-#include "wandspalette.h"
+#include "wands.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -38,7 +38,7 @@ void featheredCap(QPainter &p, QPointF c, qreal r, const QColor &cap, const QCol
 // A black cat sitting up, facing us, paws together at `paws`; s is its height.
 void blackCat(QPainter &p, QPointF paws, qreal s)
 {
-    const QColor fur(0x2A, 0x26, 0x30), shine(0x5A, 0x56, 0x68);
+    const QColor fur(0x1C, 0x1A, 0x22), shine(0x3E, 0x3C, 0x4A);
     limb(p,
         curve({ paws + QPointF(s * 0.25, -s * 0.05), paws + QPointF(s * 0.55, -s * 0.02),
             paws + QPointF(s * 0.62, -s * 0.3), paws + QPointF(s * 0.5, -s * 0.5) }),
@@ -99,23 +99,53 @@ void salamander(QPainter &p, QPointF c, qreal len, int dir, const QColor &colour
         p.drawEllipse(curve(spine).pointAtPercent(i * 0.18), 1.8 * u, 1.8 * u);
 }
 
-// Pointed dunes on the skyline, lit on the left.
+// Pointed dunes on the skyline, each with a sharp crest, lit on the left.
 void dunes(QPainter &p, const QVector<QPointF> &peaks, qreal baseY)
 {
     for (const auto &pk : peaks) {
-        const qreal w = (baseY - pk.y()) * 1.6;
-        filled(p, poly({ { pk.x() - w, baseY }, pk, { pk.x() + w, baseY } }), kSand.lighter(104));
-        filled(p, poly({ pk, { pk.x() + w, baseY }, { pk.x() + w * 0.15, baseY } }), kSandShade);
+        const qreal h = baseY - pk.y(), w = h * 1.7;
+        const QPainterPath dune
+            = smooth({ { pk.x() - w, baseY + 4 }, { pk.x() - w * 0.4, baseY - h * 0.55 }, pk,
+                         { pk.x() + w * 0.45, baseY - h * 0.5 }, { pk.x() + w, baseY + 4 } },
+                false);
+        filled(p, dune, vgrad(pk.y(), baseY, kOchre.lighter(125), kOchre.lighter(108)));
+        // The lee side falls into shade from the crest.
+        p.save();
+        p.setClipPath(dune, Qt::IntersectClip);
+        filled(p,
+            smooth({ pk, { pk.x() + w * 0.45, baseY - h * 0.5 }, { pk.x() + w, baseY + 4 },
+                { pk.x() + w * 0.1, baseY + 4 } }),
+            kOchre.darker(106));
+        p.restore();
     }
 }
 
+// Small flames strewn over a garment, clipped to it.
+void flamePattern(QPainter &p, const QPainterPath &garment, QPointF from, qreal step, int rows)
+{
+    p.save();
+    p.setClipPath(garment, Qt::IntersectClip);
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < 6; ++col)
+            flame(p, from + QPointF(col * step + (row % 2) * step / 2, row * step * 0.9),
+                step * 0.3, step * 0.45);
+    p.restore();
+}
+
+// Blossoms opening at the top of a flowering staff.
+void blossoms(QPainter &p, QPointF top, qreal r)
+{
+    const QPointF at[] = { { -0.9, 0.6 }, { 0.9, 0.3 }, { -0.1, -0.5 }, { 0.7, 1.6 } };
+    for (const auto &a : at)
+        rose(p, top + a * r * 1.4, r, QColor(0xF4, 0xA8, 0xB8));
+}
 } // namespace
 
 void wandsPage(QPainter &p)
 {
     sky(p, QColor(0xF2, 0xA0, 0x5A), kSkyPale, 470);
-    dunes(p, { { 90, 400 }, { 250, 360 }, { 410, 410 } }, 470);
-    ground(p, 468, kSandShade, kSand);
+    dunes(p, { { 90, 392 }, { 250, 350 }, { 410, 400 } }, 470);
+    sandGround(p, 468);
 
     Figure page;
     page.head = { 220, 300 };
@@ -127,6 +157,10 @@ void wandsPage(QPainter &p)
     page.hair = kHairGold;
     page.face = { 0.6, false, true, -14 };
     standingFigure(p, page, 640);
+    flamePattern(p, robePath(page, page.head.y() + page.r * 6.6, page.r * 2.1),
+        page.head + QPointF(-page.r * 2.4, page.r * 2.4), 30, 5);
+    outlined(p, robePath(page, page.head.y() + page.r * 6.6, page.r * 2.1), Qt::NoBrush);
+    head(p, page);
     featheredCap(p, page.head, page.r, kOrange, kRed);
     suitWand(p, QPointF(320, 690), QPointF(320, 70), 24);
     arm(p, page, 1, QPointF(288, 410), QPointF(314, 392));
@@ -136,98 +170,107 @@ void wandsPage(QPainter &p)
 void wandsKnight(QPainter &p)
 {
     sky(p, QColor(0xD2, 0x58, 0x22), QColor(0xF6, 0xB8, 0x5C), 500);
-    filled(p, poly({ { 300, 480 }, { 400, 400 }, { 500, 480 } }), kOchre);
-    filled(p, poly({ { 400, 400 }, { 500, 480 }, { 420, 480 } }), kOchreDark);
-    dunes(p, { { 60, 450 }, { 170, 470 } }, 480);
-    ground(p, 478, kSandShade, kSand);
+    filled(p, poly({ { 290, 482 }, { 400, 396 }, { 510, 482 } }), kOchre);
+    filled(p, poly({ { 400, 396 }, { 510, 482 }, { 420, 482 } }), kOchreDark);
+    dunes(p, { { 60, 448 }, { 170, 462 } }, 482);
+    sandGround(p, 480);
 
-    // The horse rears back on its hind legs.
+    // The horse rears back on its hind legs; the rider leans into the rise.
     const QPointF at(250, 470);
-    const qreal s = 0.92;
-    const QPointF pivot = at + QPointF(-90 * s, 160 * s);
-    const qreal rear = -30;
+    const qreal s = 0.98, rear = -32;
+    const QPointF pivot = at + QPointF(-92 * s, 160 * s);
+    filled(p, ellipse(pivot + QPointF(10, 4), 90, 14), alpha(kOchreDark.darker(140), 0.35));
+    const QTransform rise = QTransform()
+                                .translate(pivot.x(), pivot.y())
+                                .rotate(rear)
+                                .translate(-pivot.x(), -pivot.y());
     p.save();
-    p.translate(pivot);
-    p.rotate(rear);
-    p.translate(-pivot);
+    p.setTransform(rise, true);
     horse(p, at, s, false, QColor(0xB0, 0x5A, 0x2A), QColor(0x7A, 0x36, 0x18),
         QColor(0x4A, 0x22, 0x10));
     p.restore();
-    const QPointF seat = QTransform()
-                             .translate(pivot.x(), pivot.y())
-                             .rotate(rear)
-                             .map(saddle(at, s, false) - pivot);
+    const QPointF seat = rise.map(saddle(at, s, false));
     Figure knight;
-    knight.r = 24;
+    knight.r = 25;
     knight.robe = kYellow;
     knight.sleeve = kSteel;
     knight.legs = kSteel;
     knight.under = QColor();
     knight.face.look = 0.7;
-    rider(p, knight, seat, false);
     const QPointF head = seat + QPointF(knight.r * 0.1, -knight.r * 4.4);
+    p.save();
+    p.translate(seat);
+    p.rotate(-rear * 0.3);
+    p.translate(-seat);
+    rider(p, knight, seat, false);
     helmet(p, head, knight.r, kOrange, 1);
-    suitWand(
-        p, QPointF(head.x() + 60, head.y() + 150), QPointF(head.x() + 110, head.y() - 200), 18);
-    hand(p, QPointF(head.x() + 72, head.y() + 70), 9);
+    // The staff held aloft in his forward hand.
+    const QPointF grip = head + QPointF(knight.r * 2.7, knight.r * 3.8);
+    suitWand(p, grip + QPointF(14, 80), grip + QPointF(-60, -330), 19);
+    hand(p, grip, knight.r * 0.38);
+    p.restore();
 }
 
 void wandsQueen(QPainter &p)
 {
     sky(p, kSkyYellow, kSkyPale, 460);
     land(p, ridge(470, 20, 1.2, 0.4), kSand, kSandShade);
-    ground(p, 560, kSandShade, kSand);
+    sandGround(p, 560);
     const QRectF back(150, 150, 200, 300);
     archedThrone(p, back, QColor(0xE0, 0x80, 0x2E), 120);
+    sunflower(p, QPointF(250, 178), 20);
     for (int side : { -1, 1 })
-        lionHead(p, QPointF(250 + side * 100, 468), 26, kGold, kGold.darker(120), 0);
+        lionHead(p, QPointF(250 + side * 84, 232), 22, kGold, kGold.darker(120), 0);
 
     Figure queen;
-    queen.head = { 250, 250 };
+    queen.head = { 250, 260 };
     queen.r = 28;
     queen.robe = kYellow;
     queen.under = kWhite;
-    queen.hair = kHairGold;
+    queen.hair = kHairGold.darker(115);
     queen.hairLength = 3;
     queen.face = { 0, false, true, 0 };
-    seatedFigure(p, queen, 440, 600);
-    crown(p, queen.head + QPointF(0, -queen.r * 0.7), 60, 32, 5, CrownStyle::Pearled);
-    suitWand(p, QPointF(150, 610), QPointF(150, 120), 20);
-    arm(p, queen, -1, QPointF(170, 360), QPointF(154, 340));
+    seatedFigure(p, queen, 450, 600);
+    crown(p, queen.head + QPointF(0, -queen.r * 0.8), 58, 30, 5, CrownStyle::Pearled);
+    suitWand(p, QPointF(128, 610), QPointF(128, 120), 20);
+    arm(p, queen, -1, QPointF(160, 380), QPointF(132, 356));
     // The sunflower in her other hand.
-    tube(p, bend(QPointF(346, 440), QPointF(352, 380), QPointF(350, 320)), 5, kGreen);
-    leaf(p, QPointF(350, 390), 28, -30);
-    sunflower(p, QPointF(350, 310), 30);
-    arm(p, queen, 1, QPointF(330, 380), QPointF(346, 420));
-    blackCat(p, QPointF(250, 690), 110);
+    tube(p, bend(QPointF(346, 450), QPointF(352, 390), QPointF(352, 330)), 5, kGreen);
+    leaf(p, QPointF(350, 400), 28, -30);
+    sunflower(p, QPointF(352, 320), 30);
+    arm(p, queen, 1, QPointF(332, 390), QPointF(346, 430));
+    blackCat(p, QPointF(250, 694), 116);
 }
 
 void wandsKing(QPainter &p)
 {
     sky(p, kSkyAmber, kSkyPale, 450);
     land(p, ridge(440, 50, 1.1, 2.2, 0.4), kOchre, kOchreDark);
-    ground(p, 560, kOchreDark, kOchre);
-    const QRectF back(140, 110, 220, 340);
+    sandGround(p, 560);
+    const QRectF back(135, 100, 230, 350);
     throne(p, back, QColor(0xC8, 0x7A, 0x3A), 120);
+    // Salamanders carved either side of the head, gold lions on the corners.
+    salamander(p, QPointF(180, 175), 84, 1, kGold);
+    salamander(p, QPointF(320, 175), 84, -1, kGold);
     for (int side : { -1, 1 })
-        lionHead(p, QPointF(250 + side * 110, 110), 30, kGold, kGold.darker(120), 0);
-    salamander(p, QPointF(195, 200), 70, 1, kGold);
-    salamander(p, QPointF(305, 200), 70, -1, kGold);
+        lionHead(p, QPointF(250 + side * 115, 100), 30, kGold, kGold.darker(120), 0);
 
     Figure king;
-    king.head = { 250, 240 };
+    king.head = { 250, 250 };
     king.r = 28;
     king.robe = QColor(0xA8, 0x1E, 0x2A);
     king.under = kGold;
     king.hair = kHairDark;
-    king.beard = kHairDark;
     king.face = { 0.2, false, false, 0 };
-    seatedFigure(p, king, 430, 590);
-    crown(p, king.head + QPointF(0, -king.r * 0.75), 64, 56, 5);
-    suitWand(p, QPointF(150, 620), QPointF(150, 90), 22);
-    arm(p, king, -1, QPointF(170, 360), QPointF(154, 352));
-    arm(p, king, 1, QPointF(320, 380), QPointF(300, 430));
-    salamander(p, QPointF(400, 660), 110, -1, kOrange);
+    seatedFigure(p, king, 440, 600);
+    // The beard sits a little low so the eyes show under the tall crown.
+    beard(p, king.head + QPointF(0, king.r * 0.18), king.r * 0.95, kHairDark, 1.8);
+    crown(p, king.head + QPointF(0, -king.r * 1.32), 62, 52, 5);
+    suitWand(p, QPointF(150, 630), QPointF(150, 90), 22);
+    blossoms(p, QPointF(150, 100), 9);
+    arm(p, king, -1, QPointF(172, 370), QPointF(154, 360));
+    arm(p, king, 1, QPointF(322, 390), QPointF(300, 440));
+    salamander(p, QPointF(400, 668), 110, -1, kOrange);
 }
 
 } // namespace scenes

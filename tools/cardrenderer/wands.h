@@ -2,8 +2,10 @@
 
 #include <QColor>
 
-// The warm land of the wands: sunset skies, sand, ochre hills and sandstone, shared by the
-// numbered cards and the courts.
+class QPainter;
+
+// The warm land of the wands: sunset skies, sand, ochre hills and sandstone, and the few
+// drawing words the numbered cards and the courts share.
 namespace scenes::wands {
 
 inline const QColor kSkyOrange(0xE4, 0x6E, 0x2C);
@@ -19,5 +21,9 @@ inline const QColor kSandstoneShade(0xB9, 0x7E, 0x4C);
 inline const QColor kOrange(0xE6, 0x78, 0x24);
 inline const QColor kYellow(0xF0, 0xC2, 0x30);
 inline const QColor kRiver(0x4C, 0x8C, 0xC4);
+inline const QColor kLaurel(0x6C, 0xB0, 0x44);
+
+// Sandy ground from y down, with a few darker ripples of wind-blown sand.
+void sandGround(QPainter &p, qreal y, const QColor &near = kSandShade, const QColor &far = kSand);
 
 } // namespace scenes::wands
