@@ -314,7 +314,7 @@ void river(QPainter &p, const QVector<QPointF> &course, qreal nearWidth, const Q
         const qreal t = qreal(i) / n;
         const qreal a = -centre.angleAtPercent(t) * kPi / 180;
         const QPointF normal(-std::sin(a), std::cos(a));
-        const qreal half = nearWidth * 0.5 * (0.04 + 0.96 * std::pow(t, 1.4));
+        const qreal half = nearWidth * 0.5 * (0.04 + 0.96 * std::pow(t, 1.7));
         left.append(centre.pointAtPercent(t) + normal * half);
         right.prepend(centre.pointAtPercent(t) - normal * half);
     }

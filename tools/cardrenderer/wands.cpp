@@ -180,7 +180,7 @@ void wandsAce(QPainter &p)
         kSand, kSandShade);
     castle(p, QPointF(125, 538), 110, 92, kSandstone, kSandstoneShade);
     sandGround(p, 612);
-    river(p, { { 345, 606 }, { 318, 632 }, { 330, 668 }, { 290, 705 }, { 262, 740 } }, 130, kRiver);
+    river(p, { { 300, 566 }, { 328, 606 }, { 302, 664 }, { 250, 745 } }, 110, kRiver);
 
     suitWand(p, QPointF(250, 520), QPointF(250, 50), 40);
     handFromCloud(p, QPointF(250, 300), 1);
@@ -425,8 +425,8 @@ void wandsSeven(QPainter &p)
 
     // Six staves thrust up from below, their upper halves fanning apart.
     for (int i = 0; i < 6; ++i)
-        suitWand(p, QPointF(318 + i * 30, 705), QPointF(214 + i * 55, 392 - std::sin(i * 0.6) * 96),
-            15, i % 2);
+        suitWand(p, QPointF(330 + i * 30, 705),
+            QPointF(232 + i * 50, 410 - std::sin(i * 0.6) * 100), 15, i % 2);
 
     // He braces on the ledge, feet apart, and parries with the staff across his body.
     Figure youth;
@@ -453,7 +453,11 @@ void wandsEight(QPainter &p)
         ridgeThrough({ { -10, 520 }, { 120, 500 }, { 260, 515 }, { 400, 495 }, { 510, 505 } }, kH),
         kGreen.lighter(115), kGreenShade);
     house(p, QPointF(400, 500), 44, 40, kSandstone, kRed.darker(110));
-    river(p, { { 232, 512 }, { 208, 548 }, { 236, 600 }, { 278, 660 }, { 262, 740 } }, 140, kRiver);
+    for (int i = 0; i < 4; ++i)
+        tree(p, QPointF(90 + i * 42 + (i % 2) * 8, 560 + i * 34), 60 + i * 10, kGreenShade, false);
+    tree(p, QPointF(360, 600), 80, kGreenShade, false);
+    tree(p, QPointF(420, 650), 96, kGreenShade, false);
+    river(p, { { 232, 512 }, { 210, 552 }, { 246, 620 }, { 262, 745 } }, 130, kRiver);
 
     // Eight staves in flight, parallel, falling towards the lower right.
     const QPointF dir(0.82, 0.57), across(-0.57, 0.82);
@@ -504,11 +508,12 @@ void wandsTen(QPainter &p)
     bearer.robe = kOrange;
     bearer.legs = QColor(0x6A, 0x4A, 0x30);
     bearer.hair = kHairDark;
+    bearer.face.closedEyes = true;
     const Stride stride = walkingFigure(p, bearer, QPointF(165, 570), 690, false, 30);
     // The ten staves held upright against his chest, their tops fanning out over his head.
     for (int i = 0; i < 10; ++i) {
-        const QPointF foot(240 + i * 10, 612 - std::abs(i - 4.5) * 2);
-        const QPointF top(150 + i * 34, 122 + std::abs(i - 4.5) * 7);
+        const QPointF foot(238 + i * 11, 612 - std::abs(i - 4.5) * 2);
+        const QPointF top(112 + i * 40, 126 + std::abs(i - 4.5) * 9);
         suitWand(p, foot, top, 12, i % 2);
     }
     head(p, stride.body);

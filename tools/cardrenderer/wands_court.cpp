@@ -250,8 +250,8 @@ void wandsKing(QPainter &p)
     const QRectF back(135, 100, 230, 350);
     throne(p, back, QColor(0xC8, 0x7A, 0x3A), 120);
     // Salamanders carved either side of the head, gold lions on the corners.
-    salamander(p, QPointF(180, 175), 84, 1, kGold);
-    salamander(p, QPointF(320, 175), 84, -1, kGold);
+    salamander(p, QPointF(176, 188), 80, 1, kGold);
+    salamander(p, QPointF(324, 188), 80, -1, kGold);
     for (int side : { -1, 1 })
         lionHead(p, QPointF(250 + side * 115, 100), 30, kGold, kGold.darker(120), 0);
 
@@ -266,11 +266,11 @@ void wandsKing(QPainter &p)
     // The beard sits a little low so the eyes show under the tall crown.
     beard(p, king.head + QPointF(0, king.r * 0.18), king.r * 0.95, kHairDark, 1.8);
     crown(p, king.head + QPointF(0, -king.r * 1.32), 62, 52, 5);
-    suitWand(p, QPointF(150, 630), QPointF(150, 90), 22);
-    blossoms(p, QPointF(150, 100), 9);
-    arm(p, king, -1, QPointF(172, 370), QPointF(154, 360));
-    arm(p, king, 1, QPointF(322, 390), QPointF(300, 440));
-    salamander(p, QPointF(400, 668), 110, -1, kOrange);
+    suitWand(p, QPointF(374, 640), QPointF(374, 160), 22, true);
+    blossoms(p, QPointF(374, 170), 9);
+    arm(p, king, 1, QPointF(344, 384), QPointF(370, 364));
+    arm(p, king, -1, QPointF(184, 392), QPointF(208, 440));
+    salamander(p, QPointF(104, 668), 110, 1, kOrange);
 }
 
 } // namespace scenes
