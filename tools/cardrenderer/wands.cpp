@@ -117,6 +117,16 @@ void birds(QPainter &p, QPointF at, int count, qreal size)
     }
 }
 
+// Brows drawn down over the eyes: a wary, weary look.
+void frown(QPainter &p, QPointF c, qreal r, qreal look)
+{
+    p.setPen(ink(2.2));
+    const qreal ex = look * r * 0.18;
+    for (int s : { -1, 1 })
+        p.drawLine(
+            c + QPointF(ex + s * r * 0.45, -r * 0.26), c + QPointF(ex + s * r * 0.14, -r * 0.17));
+}
+
 // The far land under a sunset: a band of ochre hills.
 void farHills(QPainter &p, qreal y, qreal amp, qreal phase)
 {
@@ -471,6 +481,8 @@ void wandsEight(QPainter &p)
 void wandsNine(QPainter &p)
 {
     sky(p, QColor(0xB8, 0x58, 0x3A), QColor(0xF2, 0xB4, 0x6A), 450);
+    sunDisc(p, QPointF(120, 430), 40, QColor(0xFF, 0xD8, 0x8A),
+        alpha(QColor(0xFF, 0xE0, 0xA0), 0.5), 12);
     farHills(p, 450, 34, 1.0);
     sandGround(p, 480, kOchreDark, kOchre);
 
@@ -489,6 +501,7 @@ void wandsNine(QPainter &p)
     guard.face = { 0.5, false, false, 0 };
     standingFigure(p, guard, 690);
     belt(p, guard);
+    frown(p, guard.head, guard.r, guard.face.look);
     bandage(p, guard.head, guard.r);
     suitWand(p, QPointF(302, 705), QPointF(302, 330), 18, true);
     arm(p, guard, 1, QPointF(292, 505), QPointF(300, 478));

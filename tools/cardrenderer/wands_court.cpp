@@ -139,6 +139,49 @@ void blossoms(QPainter &p, QPointF top, qreal r)
     for (const auto &a : at)
         rose(p, top + a * r * 1.4, r, QColor(0xF4, 0xA8, 0xB8));
 }
+// A horse reared up on its hind legs facing right, forelegs tucked, hind hooves on the ground
+// either side of `hooves`. At scale 1 it stands about 450 tall. Returns where a rider sits.
+QPointF rearingHorse(QPainter &p, QPointF hooves, qreal scale, const QColor &coat,
+    const QColor &shade, const QColor &mane)
+{
+    p.save();
+    p.translate(hooves);
+    p.scale(scale, scale);
+    const qreal line = kLine / scale, rim = kRim / scale;
+    const QColor far = shade.darker(108), hoof = kInk.lighter(160);
+    // Far legs and the tail behind the body.
+    limb(p, { { -30, -125 }, { 2, -90 }, { -38, -50 }, { -24, -10 } }, 22, far, rim);
+    limb(p, { { 100, -232 }, { 142, -206 }, { 182, -214 }, { 198, -246 } }, 18, far, rim);
+    outlined(p, ellipse({ -24, -6 }, 14, 7), hoof, line);
+    outlined(p, ellipse({ 200, -252 }, 8, 11), hoof, line);
+    limb(p, { { -60, -162 }, { -96, -128 }, { -112, -70 }, { -96, -12 } }, 22, mane, rim);
+    const QPainterPath body = smooth({ { -62, -150 }, { -44, -196 }, { 0, -222 }, { 40, -268 },
+        { 66, -318 }, { 96, -368 }, { 124, -414 }, { 150, -434 }, { 186, -412 }, { 218, -376 },
+        { 222, -352 }, { 200, -342 }, { 168, -348 }, { 150, -316 }, { 132, -262 }, { 118, -224 },
+        { 92, -182 }, { 50, -126 }, { 12, -86 }, { -30, -72 }, { -60, -98 } });
+    outlined(p, body, roundLit(QRectF(-70, -440, 300, 380), coat, shade), line);
+    // Mane down the crest of the neck.
+    outlined(p,
+        smooth({ { 56, -300 }, { 80, -352 }, { 110, -406 }, { 132, -440 }, { 124, -400 },
+            { 100, -350 }, { 74, -298 } }),
+        mane, line);
+    // Near legs: the hind leg folded under the haunch, the foreleg tucked up.
+    limb(p, { { -10, -132 }, { 24, -94 }, { -16, -52 }, { 10, -12 } }, 26, coat, rim);
+    outlined(p, ellipse({ 14, -6 }, 15, 7), hoof, line);
+    limb(p, { { 112, -236 }, { 152, -224 }, { 172, -268 }, { 152, -300 } }, 20, coat, rim);
+    outlined(p, ellipse({ 148, -308 }, 9, 12), hoof, line);
+    // Ear, eye, nostril.
+    outlined(p, smooth({ { 126, -418 }, { 118, -452 }, { 142, -430 } }), coat, line);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(168, -402), 5, 5.5);
+    p.drawEllipse(QPointF(212, -362), 3.5, 3);
+    p.setPen(ink(1.8 / scale));
+    p.drawLine(QPointF(218, -350), QPointF(202, -346));
+    p.restore();
+    return hooves + QPointF(16, -266) * scale;
+}
+
 } // namespace
 
 void wandsPage(QPainter &p)
@@ -148,23 +191,24 @@ void wandsPage(QPainter &p)
     sandGround(p, 468);
 
     Figure page;
-    page.head = { 220, 300 };
+    page.head = { 226, 300 };
     page.r = 32;
     page.robe = kYellow;
     page.under = QColor();
     page.sleeve = kYellow.darker(106);
     page.legs = kOrange.darker(115);
     page.hair = kHairGold;
-    page.face = { 0.6, false, true, -14 };
+    page.face = { 0.8, false, true, -20 };
     standingFigure(p, page, 640);
-    flamePattern(p, robePath(page, page.head.y() + page.r * 6.6, page.r * 2.1),
-        page.head + QPointF(-page.r * 2.4, page.r * 2.4), 30, 5);
-    outlined(p, robePath(page, page.head.y() + page.r * 6.6, page.r * 2.1), Qt::NoBrush);
+    const QPainterPath tunic = robePath(page, page.head.y() + page.r * 6.6, page.r * 2.1);
+    flamePattern(p, tunic, page.head + QPointF(-page.r * 2.4, page.r * 2.4), 30, 5);
+    outlined(p, tunic, Qt::NoBrush);
     head(p, page);
     featheredCap(p, page.head, page.r, kOrange, kRed);
-    suitWand(p, QPointF(320, 690), QPointF(320, 70), 24);
-    arm(p, page, 1, QPointF(288, 410), QPointF(314, 392));
-    arm(p, page, -1, QPointF(220, 470), QPointF(312, 480));
+    // He holds the staff before him in both hands and looks up to its top.
+    suitWand(p, QPointF(292, 700), QPointF(292, 70), 24);
+    arm(p, page, 1, QPointF(282, 420), QPointF(288, 392));
+    arm(p, page, -1, QPointF(208, 470), QPointF(286, 470));
 }
 
 void wandsKnight(QPainter &p)
@@ -175,21 +219,13 @@ void wandsKnight(QPainter &p)
     dunes(p, { { 60, 448 }, { 170, 462 } }, 482);
     sandGround(p, 480);
 
-    // The horse rears back on its hind legs; the rider leans into the rise.
-    const QPointF at(250, 470);
-    const qreal s = 0.98, rear = -32;
-    const QPointF pivot = at + QPointF(-92 * s, 160 * s);
-    filled(p, ellipse(pivot + QPointF(10, 4), 90, 14), alpha(kOchreDark.darker(140), 0.35));
-    const QTransform rise = QTransform()
-                                .translate(pivot.x(), pivot.y())
-                                .rotate(rear)
-                                .translate(-pivot.x(), -pivot.y());
-    p.save();
-    p.setTransform(rise, true);
-    horse(p, at, s, false, QColor(0xB0, 0x5A, 0x2A), QColor(0x7A, 0x36, 0x18),
-        QColor(0x4A, 0x22, 0x10));
-    p.restore();
-    const QPointF seat = rise.map(saddle(at, s, false));
+    // The horse rears up on its hind legs; the rider leans into the rise.
+    const QPointF hooves(190, 650);
+    filled(p, ellipse(hooves + QPointF(0, 4), 100, 14), alpha(kOchreDark.darker(140), 0.35));
+    cloud(p, hooves + QPointF(-70, -6), 90, kSand.lighter(108), kSandShade);
+    const QPointF seat = rearingHorse(p, hooves, 1.0, QColor(0xB0, 0x5A, 0x2A),
+        QColor(0x7A, 0x36, 0x18), QColor(0x4A, 0x22, 0x10));
+    cloud(p, hooves + QPointF(60, 0), 70, kSand.lighter(108), kSandShade);
     Figure knight;
     knight.r = 25;
     knight.robe = kYellow;
@@ -200,13 +236,13 @@ void wandsKnight(QPainter &p)
     const QPointF head = seat + QPointF(knight.r * 0.1, -knight.r * 4.4);
     p.save();
     p.translate(seat);
-    p.rotate(-rear * 0.3);
+    p.rotate(12);
     p.translate(-seat);
     rider(p, knight, seat, false);
     helmet(p, head, knight.r, kOrange, 1);
     // The staff held aloft in his forward hand.
     const QPointF grip = head + QPointF(knight.r * 2.7, knight.r * 3.8);
-    suitWand(p, grip + QPointF(14, 80), grip + QPointF(-60, -330), 19);
+    suitWand(p, grip + QPointF(10, 80), grip + QPointF(-50, -330), 19);
     hand(p, grip, knight.r * 0.38);
     p.restore();
 }
