@@ -297,6 +297,7 @@ void wandsThree(QPainter &p)
 void wandsFour(QPainter &p)
 {
     sky(p, kSkyYellow, kSkyPale, 430);
+    birds(p, QPointF(110, 120), 3, 11);
     land(p,
         ridgeThrough({ { -10, 445 }, { 120, 420 }, { 250, 410 }, { 380, 424 }, { 510, 440 } }, kH),
         kSand, kSandShade);
