@@ -347,4 +347,39 @@ void distantBird(QPainter &p, QPointF c, qreal span, const QColor &colour,
 // A long, low cloud w wide, as the wind draws them out: light on top, shade below.
 void longCloud(QPainter &p, QPointF c, qreal w, const QColor &light, const QColor &shade);
 
+// Added for the wands scenes
+// (toolkit_wands.cpp)
+
+// The wands emblem as the top plate draws it, stretched from foot to top and `width` thick;
+// mirrored puts its sprouts on the other sides.
+void suitWand(QPainter &p, QPointF foot, QPointF top, qreal width, bool mirrored = false);
+// A standing figure seen from behind, feet on groundY: cloak or robe with folds falling down
+// the back, the back of the head; f.under, if valid, colours a short cape on the shoulders. With
+// f.face.look -1 or +1 the head is half turned that way and a cheek and an ear show. Arms by the
+// caller with arm(), as for standingFigure.
+void capedFromBehind(QPainter &p, const Figure &f, qreal groundY);
+// A figure in profile striding towards one side, hips at `hip`, feet on groundY; the body
+// bends forward at the hips by `lean` degrees (f.head is ignored). Short tunic and hose when
+// f.legs is valid, else a long robe. Returns the figure as drawn, its head where the body put
+// it (head() draws it again over things held in front), and the near shoulder for the arms.
+struct Stride
+{
+    Figure body;
+    QPointF shoulder;
+};
+Stride leaningWalker(
+    QPainter &p, const Figure &f, QPointF hip, qreal groundY, bool facingLeft, qreal lean = 0);
+// A knight's open helmet over a head of radius r at c, plumes streaming back from its crest
+// away from `dir` (+1: the knight faces right).
+void helmet(QPainter &p, QPointF c, qreal r, const QColor &plume, int dir);
+// A throne like throne() whose back is rounded at the top and whose arms are rolled.
+void archedThrone(QPainter &p, const QRectF &back, const QColor &stone, qreal armDrop = 50);
+// A ring of leaves round the ellipse (rx, ry) about c: a victor's laurel.
+void laurelWreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colour = kGreen);
+// Distant buildings, unoutlined like tower(): base is the middle of the ground line.
+// A castle w wide and h tall: a keep between two towers joined by a crenellated wall.
+void castle(QPainter &p, QPointF base, qreal w, qreal h, const QColor &light, const QColor &shade);
+// A river winding along course from its far end (a thread) to its near end, nearWidth wide.
+void river(QPainter &p, const QVector<QPointF> &course, qreal nearWidth, const QColor &colour);
+
 } // namespace toolkit
