@@ -61,7 +61,4 @@ QLinearGradient goldDown(qreal y0, qreal y1);
 qreal emblemAspect(Suit suit); // width divided by height
 void drawEmblem(QPainter &painter, Suit suit, const QPointF &centre, qreal height);
 
-// A minor arcana picture in the logical scene box.
-void drawMinor(QPainter &painter, Suit suit, int rank);
-
 } // namespace art

@@ -51,7 +51,7 @@ void drawLeaf(QPainter &p, const QPointF &base, qreal angleDeg, qreal length, qr
 void drawWand(QPainter &p)
 {
     // Leaf sprouts first where they hide behind the staff, the rest after.
-    constexpr qreal thick = 1.45; // the staff is drawn slim and widened, so pips stay sturdy
+    constexpr qreal thick = 1.45; // the staff is drawn slim and widened, so small emblems stay sturdy
     const QPointF twigs[] = { { -3.6 * thick, -33 }, { 3.8 * thick, -14 }, { -4.2 * thick, 10 },
         { 4.4 * thick, 30 } };
     const qreal twigAngles[] = { -52, 48, -50, 55 };
@@ -192,7 +192,7 @@ void drawCup(QPainter &p)
 
 void drawSword(QPainter &p)
 {
-    p.scale(1.3, 1); // broader than it is drawn, to read well as a small pip
+    p.scale(1.3, 1); // broader than it is drawn, to read well when small
     const QPen edge = outline(QColor(0x28, 0x2C, 0x42), 1.0);
 
     QPainterPath blade;

@@ -235,7 +235,7 @@ void chain(QPainter &p, QPointF a, QPointF b, qreal sag);
 // Added for the cups scenes
 // (toolkit_cups.cpp)
 
-// A suit's emblem as the pips draw it, h tall, standing with its foot on base; angle turns it
+// A suit's emblem as the top plate draws it, h tall, standing with its foot on base; angle turns it
 // about that foot (90 lays it on its right side), so every card shows the same emblem.
 void emblem(QPainter &p, art::Suit suit, QPointF base, qreal h, qreal angle = 0);
 // A standing figure seen from behind, feet on groundY: the back of the head (or a hood), the
