@@ -23,6 +23,7 @@ struct Book
 {
     Book()
     {
+        silenceQtMessages();
         for (const auto *name : { "the-fool.htm", "index.html" }) {
             QFile page(dir.filePath(QString::fromLatin1(name)));
             if (page.open(QIODevice::WriteOnly))

@@ -13,6 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    [[maybe_unused]] static const bool silenced = (silenceQtMessages(), true);
     const auto page = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
 
     const auto heading = BookPages::heading(page);

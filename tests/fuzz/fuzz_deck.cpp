@@ -19,8 +19,6 @@ namespace {
 
 const QByteArray separator("\n====\n");
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
-
 bool writeFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
@@ -32,7 +30,7 @@ struct Folder
 {
     Folder()
     {
-        qInstallMessageHandler(quiet);
+        silenceQtMessages();
         Locations::overrideApplicationDir(dir.path());
         QDir().mkpath(deckDir());
     }

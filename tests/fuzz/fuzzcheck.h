@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,3 +14,10 @@
             std::abort();                                                                          \
         }                                                                                          \
     } while (false)
+
+// Qt's own warnings about odd inputs (file names holding a NUL, say) would drown the fuzzer's
+// output; what matters is a crash, a sanitizer report or a broken check.
+inline void silenceQtMessages()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+}
