@@ -1,6 +1,12 @@
 # The resource collection compiled into the program. Everything under resources/ goes in at
 # its own path; generated files (fonts copied from Debian, rendered card pictures, the icon)
 # come from the build tree. Adding a file to resources/ is enough to ship it.
+#
+# The small files go through rcc's C++ output into nivola-core; the fonts and the pictures are
+# packed as binary .rcc files (binaryresources.cmake). The fonts reach every target that links
+# nivola-core; the pictures only the targets that link nivola-pictures.
+
+include("${CMAKE_CURRENT_LIST_DIR}/binaryresources.cmake")
 
 set(NIVOLA_GEN_DIR "${CMAKE_BINARY_DIR}/gen")
 set(NIVOLA_DECK_DIR "cards/rider-veyle-ostry")
@@ -37,9 +43,10 @@ foreach(entry IN LISTS nivola_fonts)
 endforeach()
 set(NIVOLA_FONT_DIR "${NIVOLA_GEN_DIR}/assets")
 
-# Card pictures and the icon, drawn by our own renderer whenever it or the card list changes.
-set(nivola_generated_resources ${nivola_font_outputs})
-if(TARGET nivola-card-renderer)
+# Card pictures and the icon, drawn by our own renderer whenever it or the card list changes,
+# or copied from another build's gen/ folder (NIVOLA_PREDRAWN_ART) by builds that skip the
+# renderer, such as the sanitizer and package builds of the tests.
+if(TARGET nivola-card-renderer OR NIVOLA_PREDRAWN_ART)
     set(manifest "${CMAKE_SOURCE_DIR}/resources/${NIVOLA_DECK_DIR}/manifest.json")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${manifest}")
     file(READ "${manifest}" manifest_json)
@@ -57,23 +64,42 @@ if(TARGET nivola-card-renderer)
     foreach(size IN LISTS NIVOLA_ICON_SIZES)
         list(APPEND icon_outputs "${NIVOLA_GEN_DIR}/icons/${size}.png")
     endforeach()
-    add_custom_command(
-        OUTPUT ${picture_outputs} ${icon_outputs}
-        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:nivola-card-renderer>
-            --manifest "${manifest}" --fonts "${NIVOLA_FONT_DIR}" --out "${NIVOLA_GEN_DIR}"
-        DEPENDS nivola-card-renderer "${manifest}" ${nivola_font_outputs}
-        COMMENT "Drawing the card pictures and the icon"
-        VERBATIM)
-    add_custom_target(nivola-pictures DEPENDS ${picture_outputs} ${icon_outputs})
+    if(NIVOLA_PREDRAWN_ART)
+        set(predrawn)
+        foreach(output IN LISTS picture_outputs icon_outputs)
+            file(RELATIVE_PATH rel "${NIVOLA_GEN_DIR}" "${output}")
+            list(APPEND predrawn "${NIVOLA_PREDRAWN_ART}/${rel}")
+        endforeach()
+        add_custom_command(
+            OUTPUT ${picture_outputs} ${icon_outputs}
+            COMMAND ${CMAKE_COMMAND} -E copy_directory
+                "${NIVOLA_PREDRAWN_ART}/cards" "${NIVOLA_GEN_DIR}/cards"
+            COMMAND ${CMAKE_COMMAND} -E copy_directory
+                "${NIVOLA_PREDRAWN_ART}/icons" "${NIVOLA_GEN_DIR}/icons"
+            COMMAND ${CMAKE_COMMAND} -E copy
+                "${NIVOLA_PREDRAWN_ART}/app-icon.png" "${NIVOLA_GEN_DIR}/app-icon.png"
+            DEPENDS ${predrawn}
+            COMMENT "Copying the card pictures and the icon from ${NIVOLA_PREDRAWN_ART}"
+            VERBATIM)
+    else()
+        add_custom_command(
+            OUTPUT ${picture_outputs} ${icon_outputs}
+            COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                $<TARGET_FILE:nivola-card-renderer>
+                --manifest "${manifest}" --fonts "${NIVOLA_FONT_DIR}" --out "${NIVOLA_GEN_DIR}"
+            DEPENDS nivola-card-renderer "${manifest}" ${nivola_font_outputs}
+            COMMENT "Drawing the card pictures and the icon"
+            VERBATIM)
+    endif()
     set(NIVOLA_ICON_OUTPUTS ${icon_outputs})
-    qt_add_resources(nivola-core "nivola_pictures"
-        PREFIX "/"
+    nivola_add_binary_resources(nivola-pictures
         BASE "${NIVOLA_GEN_DIR}"
         FILES ${picture_outputs} "${NIVOLA_GEN_DIR}/app-icon.png")
+else()
+    add_library(nivola-pictures INTERFACE)
 endif()
 
-qt_add_resources(nivola-core "nivola_fonts"
-    PREFIX "/"
-    BASE "${NIVOLA_GEN_DIR}"
-    FILES ${nivola_font_outputs})
+nivola_add_binary_resources(nivola-fonts BASE "${NIVOLA_GEN_DIR}" FILES ${nivola_font_outputs})
+# Every target that links nivola-core gets the fonts' object, as rcc's own output would do.
+target_link_libraries(nivola-core INTERFACE "$<TARGET_OBJECTS:nivola-fonts>")
+add_dependencies(nivola-core nivola-fonts)

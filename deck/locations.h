@@ -11,7 +11,8 @@ QString applicationDir();
 // Makes applicationDir() answer `dir` instead, for tests that lay out files beside a fake
 // executable; an empty dir restores the real one.
 void overrideApplicationDir(const QString &dir);
-// The resources folder of the development tree.
+// The data folder searched after the executable's: the development tree's resources folder, or
+// in a release build the data folder of its install.
 QString developmentDir();
 // The first candidate that exists as a file, or an empty string.
 QString firstExisting(const QStringList &candidates);

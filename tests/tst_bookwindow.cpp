@@ -500,6 +500,15 @@ void TestBookWindow::clearTableKeepsEntryState()
     QVERIFY(window->isBookShown());
     QCOMPARE(window->openEntryId(), entryId);
     verifyDealControls(false);
+
+    // Its card has left the felt, so Book is the way back.
+    clickButton("bookButton");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!window->isBookShown());
+    QVERIFY(window->openEntryId().isEmpty());
+    QCOMPARE(browser()->source(), startPage);
+    verifyDealControls(true);
 }
 
 QTEST_MAIN(TestBookWindow)

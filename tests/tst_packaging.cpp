@@ -1,10 +1,12 @@
-// Installs the built tree and builds the Debian package from it, then checks what a desktop
-// and a package manager will see: the files, their validators and a program that starts.
+// Builds a release tree of the program, as a package is built, installs it and builds the
+// Debian package from it, then checks what a desktop and a package manager will see: the files,
+// their validators, a program that starts and that names no folder of the machine it was built on.
 
 #include "appconfig.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -14,13 +16,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const auto binaryDir = QStringLiteral(NIVOLA_BINARY_DIR);
 const auto sourceDir = QStringLiteral(NIVOLA_SOURCE_DIR);
+const auto binaryDir = QStringLiteral(NIVOLA_BINARY_DIR);
+// Kept between runs, so that a second run only builds what changed.
+const auto releaseDir = binaryDir + u"/package-release"_s;
 const auto deckLine
     = u"[Deck] loaded 78 cards, 78 meanings from \":/cards/rider-veyle-ostry/manifest.json\""_s;
 
@@ -46,13 +51,13 @@ struct Run
 };
 
 // Runs a command to its end with stdout and stderr merged, for the failure message.
-Run run(const QString &program, const QStringList &arguments)
+Run run(const QString &program, const QStringList &arguments, int timeoutMs = 240'000)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     Run result;
-    result.finished = process.waitForFinished(240'000);
+    result.finished = process.waitForFinished(timeoutMs);
     result.output = process.readAll();
     if (result.finished && process.exitStatus() == QProcess::NormalExit)
         result.exitCode = process.exitCode();
@@ -83,6 +88,8 @@ private slots:
     void installsFiles();
     void installsIconsAtTheirSizes_data();
     void installsIconsAtTheirSizes();
+    void programNamesNoBuildFolder_data();
+    void programNamesNoBuildFolder();
     void desktopEntryIsValid();
     void metainfoIsValid();
     void versionsAgree();
@@ -101,12 +108,24 @@ private:
 
 void TestPackaging::initTestCase()
 {
-    QVERIFY2(QFileInfo::exists(binaryDir + u"/cmake_install.cmake"_s),
-        "the build tree has no install rules; build it first");
     QVERIFY(prefix.isValid());
     const auto cmake = findTool(u"cmake"_s);
     QVERIFY2(!cmake.isEmpty(), "cmake is not on PATH");
-    const auto result = run(cmake, { u"--install"_s, binaryDir, u"--prefix"_s, prefix.path() });
+
+    // A release build for /usr, as a package is made; it takes the pictures this tree drew.
+    const auto configured = run(cmake,
+        { u"-S"_s, sourceDir, u"-B"_s, releaseDir, u"-DCMAKE_BUILD_TYPE=Release"_s,
+            u"-DCMAKE_INSTALL_PREFIX=/usr"_s, u"-DNIVOLA_PREDRAWN_ART="_s + binaryDir + u"/gen"_s,
+            u"-DNIVOLA_BUILD_TESTS=OFF"_s, u"-DNIVOLA_BUILD_TOOLS=OFF"_s,
+            u"-DCMAKE_CXX_COMPILER_LAUNCHER="_s + QStringLiteral(NIVOLA_CXX_COMPILER_LAUNCHER) });
+    QVERIFY2(configured.ok(), configured.report(u"cmake (release tree)"_s).constData());
+    const auto built = run(cmake,
+        { u"--build"_s, releaseDir, u"--target"_s, u"nivola-tarot"_s, u"nivola-docs"_s,
+            u"--parallel"_s, QString::number(QThread::idealThreadCount()) },
+        1'200'000);
+    QVERIFY2(built.ok(), built.report(u"cmake --build (release tree)"_s).constData());
+
+    const auto result = run(cmake, { u"--install"_s, releaseDir, u"--prefix"_s, prefix.path() });
     QVERIFY2(result.ok(), result.report(u"cmake --install"_s).constData());
 }
 
@@ -141,6 +160,31 @@ void TestPackaging::installsIconsAtTheirSizes()
     const QImage icon(path);
     QVERIFY2(!icon.isNull(), qPrintable(path));
     QCOMPARE(icon.size(), QSize(size, size));
+}
+
+void TestPackaging::programNamesNoBuildFolder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("source tree") << sourceDir << false;
+    QTest::newRow("build tree") << binaryDir << false;
+    QTest::newRow("release tree") << releaseDir << false;
+    // Its data folder is that of the install it came with.
+    QTest::newRow("install's data folder") << u"/usr/share/nivola-tarot"_s << true;
+}
+
+void TestPackaging::programNamesNoBuildFolder()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, named);
+    QFile program(installed(u"bin/nivola-tarot"_s));
+    QVERIFY2(program.open(QIODevice::ReadOnly), qPrintable(program.errorString()));
+    const auto bytes = program.readAll();
+    // Paths go in as 8-bit text (__FILE__, debug information) or as UTF-16 (QString literals).
+    const auto utf16 = QByteArray(
+        reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+    const bool found = bytes.contains(text.toUtf8()) || bytes.contains(utf16);
+    QVERIFY2(found == named, qPrintable(text));
 }
 
 void TestPackaging::desktopEntryIsValid()
@@ -202,7 +246,7 @@ void TestPackaging::debDeclaresQtDependencies()
     QVERIFY(packageDir.isValid());
 
     const auto built = run(cpack,
-        { u"-G"_s, u"DEB"_s, u"--config"_s, binaryDir + u"/CPackConfig.cmake"_s, u"-B"_s,
+        { u"-G"_s, u"DEB"_s, u"--config"_s, releaseDir + u"/CPackConfig.cmake"_s, u"-B"_s,
             packageDir.path() });
     QVERIFY2(built.ok(), built.report(u"cpack"_s).constData());
     const auto debs = QDir(packageDir.path()).entryList({ u"*.deb"_s }, QDir::Files);

@@ -27,9 +27,41 @@ nivola_install_packages() {
         "${missing[@]}"
 }
 
+# ccache, where the machine has it, makes a rebuild of unchanged sources cheap.
+nivola_launcher() {
+    if command -v ccache >/dev/null; then
+        echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    fi
+}
+
 nivola_build() {
     if [ ! -f "$NIVOLA_BUILD/CMakeCache.txt" ]; then
-        cmake -S "$NIVOLA_ROOT" -B "$NIVOLA_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S "$NIVOLA_ROOT" -B "$NIVOLA_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo $(nivola_launcher)
     fi
     cmake --build "$NIVOLA_BUILD" --parallel "$(nproc)" "$@"
+}
+
+# The second tree, for the tests under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer: assertions on, light optimisation, no tools or benchmarks, and the card pictures
+# taken from the first tree instead of drawn again. Needs nivola_build first.
+NIVOLA_SANITIZE_BUILD=${NIVOLA_SANITIZE_BUILD:-$NIVOLA_ROOT/build-sanitize}
+NIVOLA_SANITIZERS="-fsanitize=address,undefined -fno-omit-frame-pointer"
+
+nivola_build_sanitized() {
+    if [ ! -f "$NIVOLA_SANITIZE_BUILD/CMakeCache.txt" ]; then
+        cmake -S "$NIVOLA_ROOT" -B "$NIVOLA_SANITIZE_BUILD" -DCMAKE_BUILD_TYPE=Debug \
+            -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS="$NIVOLA_SANITIZERS" \
+            -DCMAKE_EXE_LINKER_FLAGS="$NIVOLA_SANITIZERS" \
+            -DNIVOLA_BUILD_TOOLS=OFF -DNIVOLA_BUILD_BENCHMARKS=OFF \
+            -DNIVOLA_PREDRAWN_ART="$NIVOLA_BUILD/gen" $(nivola_launcher)
+    fi
+    cmake --build "$NIVOLA_SANITIZE_BUILD" --parallel "$(nproc)" "$@"
+}
+
+# Any sanitizer report ends the program that made it with a failure; leaks are looked for at
+# exit, except those in the system libraries that tests/lsan.supp names.
+nivola_sanitizer_environment() {
+    export ASAN_OPTIONS=detect_leaks=1
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    export LSAN_OPTIONS=suppressions=$NIVOLA_ROOT/tests/lsan.supp:print_suppressions=0
 }

@@ -304,7 +304,10 @@ void MainWindow::clearTable()
     dealtCards.clear();
     spreadSize = 0;
     showPanel(true);
-    refreshAssistance();
+    // The panel state stays as it was; with an entry open and its card gone from the felt,
+    // this leaves the Book button as the way back.
+    refreshControls();
+    animateCardDimming();
 }
 
 void MainWindow::fitOverlays()

@@ -8,9 +8,6 @@
 #include "book/cardentry.h"
 #include "deck/deck.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTextBrowser>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,30 +53,18 @@ bool MainWindow::showCardEntry(const Card &card)
 
 void MainWindow::onBookLinkClicked(const QUrl &url)
 {
-    auto target = url;
-    const auto base = detailBrowser->document()->baseUrl();
-    if (target.isRelative() && !target.isEmpty() && base.isValid())
-        target = base.resolved(target);
-    auto local = localPathForUrl(target);
-
     QString currentPage;
     if (!selectedId.isEmpty()) {
         const auto open = std::find_if(dealtCards.cbegin(), dealtCards.cend(),
             [this](const auto &dealt) { return dealt.card.id == selectedId; });
         currentPage = bookPageFor(open != dealtCards.cend() ? open->card : Card());
     }
-    // A page on disk reaches its neighbours by bare file names.
-    if (!QFile::exists(local) && !currentPage.isEmpty() && !currentPage.startsWith(u':')) {
-        const auto name = target.path(QUrl::FullyDecoded).split(u'/').last();
-        const auto neighbour = QDir(QFileInfo(currentPage).absolutePath()).absoluteFilePath(name);
-        if (QFile::exists(neighbour))
-            local = neighbour;
-    }
-
-    if (!QFile::exists(local)) {
-        DesktopUrls::open(target);
+    const auto link = resolveLink(url, detailBrowser->document()->baseUrl(), currentPage);
+    if (link.localFile.isEmpty()) {
+        DesktopUrls::open(link.url);
         return;
     }
+    const auto &local = link.localFile;
     for (const auto &card : Deck::instance().cards) {
         if (bookPageFor(card) == local) {
             showCardEntry(card);
