@@ -1,6 +1,6 @@
-# Large resources (the card pictures, the fonts) skip rcc's C++ output, which turns every byte
-# into text for the compiler: rcc packs them into one binary .rcc file, and a generated source
-# embeds that file with the assembler's .incbin and registers it before main() runs.
+# Resources skip rcc's C++ output, which turns every byte into text for the compiler (42 MB of
+# it for the card pictures alone): rcc packs them into one binary .rcc file, and a generated
+# source embeds that file with the assembler's .incbin and registers it before main() runs.
 #
 # nivola_add_binary_resources(<target> BASE <folder> FILES <file>...) makes the object library
 # <target>; each file is found under ":/" at its path relative to BASE. Link the library to
@@ -21,9 +21,12 @@ function(nivola_add_binary_resources target)
     file(CONFIGURE OUTPUT "${qrc}"
         CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
 
+    # rcc records each file's time stamp; a fixed one keeps the program the same wherever and
+    # whenever it is built (SOURCE_DATE_EPOCH, where a package build sets it, wins inside rcc).
     add_custom_command(
         OUTPUT "${rcc}"
-        COMMAND Qt6::rcc --binary --output "${rcc}" "${qrc}"
+        COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1
+            $<TARGET_FILE:Qt6::rcc> --binary --output "${rcc}" "${qrc}"
         DEPENDS "${qrc}" ${arg_FILES} Qt6::rcc
         COMMENT "Packing ${target}.rcc"
         VERBATIM)

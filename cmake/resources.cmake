@@ -2,9 +2,9 @@
 # its own path; generated files (fonts copied from Debian, rendered card pictures, the icon)
 # come from the build tree. Adding a file to resources/ is enough to ship it.
 #
-# The small files go through rcc's C++ output into nivola-core; the fonts and the pictures are
-# packed as binary .rcc files (binaryresources.cmake). The fonts reach every target that links
-# nivola-core; the pictures only the targets that link nivola-pictures.
+# Each part is packed as a binary .rcc file (binaryresources.cmake). The data and the fonts
+# reach every target that links nivola-core; the pictures only the targets that link
+# nivola-pictures.
 
 include("${CMAKE_CURRENT_LIST_DIR}/binaryresources.cmake")
 
@@ -18,8 +18,7 @@ set(nivola_source_resource_paths)
 foreach(rel IN LISTS nivola_source_resources)
     list(APPEND nivola_source_resource_paths "${CMAKE_SOURCE_DIR}/resources/${rel}")
 endforeach()
-qt_add_resources(nivola-core "nivola_data"
-    PREFIX "/"
+nivola_add_binary_resources(nivola-data
     BASE "${CMAKE_SOURCE_DIR}/resources"
     FILES ${nivola_source_resource_paths})
 
@@ -100,6 +99,8 @@ else()
 endif()
 
 nivola_add_binary_resources(nivola-fonts BASE "${NIVOLA_GEN_DIR}" FILES ${nivola_font_outputs})
-# Every target that links nivola-core gets the fonts' object, as rcc's own output would do.
-target_link_libraries(nivola-core INTERFACE "$<TARGET_OBJECTS:nivola-fonts>")
-add_dependencies(nivola-core nivola-fonts)
+# Every target that links nivola-core gets the data's and the fonts' objects, as rcc's own output
+# would do.
+target_link_libraries(nivola-core INTERFACE
+    "$<TARGET_OBJECTS:nivola-data>" "$<TARGET_OBJECTS:nivola-fonts>")
+add_dependencies(nivola-core nivola-data nivola-fonts)
