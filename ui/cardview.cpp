@@ -63,7 +63,11 @@ void CardView::refreshPixmap()
     // Not laid out yet: render at a sensible size; the first resize renders again.
     if (size.width() <= 9)
         size = QSize(120, 210);
-    imageLabel->setPixmap(Deck::pixmapFor(card, reversed, size));
+    // Drawn at the screen's own pixels; the label shows it at its logical size.
+    const auto pixmap = Deck::pixmapFor(card, reversed, size, devicePixelRatioF());
+    // The pictures come from a cache: the picture already shown needs no repaint.
+    if (pixmap.cacheKey() != imageLabel->pixmap().cacheKey())
+        imageLabel->setPixmap(pixmap);
 }
 
 void CardView::mousePressEvent(QMouseEvent *event)
