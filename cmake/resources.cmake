@@ -37,7 +37,8 @@ foreach(entry IN LISTS nivola_fonts)
 endforeach()
 set(NIVOLA_FONT_DIR "${NIVOLA_GEN_DIR}/assets")
 
-# Card pictures and the icon, drawn by our own renderer whenever it or the card list changes.
+# Card pictures in two sizes, their thumbnails for the book's index and the icon, drawn by our own
+# renderer whenever it or the card list changes.
 set(nivola_generated_resources ${nivola_font_outputs})
 if(TARGET nivola-card-renderer)
     set(manifest "${CMAKE_SOURCE_DIR}/resources/${NIVOLA_DECK_DIR}/manifest.json")
@@ -50,7 +51,8 @@ if(TARGET nivola-card-renderer)
         string(JSON card_file GET "${manifest_json}" cards ${i} file)
         list(APPEND picture_outputs
             "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/1024/${card_file}"
-            "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/512/${card_file}")
+            "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/512/${card_file}"
+            "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/thumbs/${card_file}")
     endforeach()
     set(NIVOLA_ICON_SIZES 16 24 32 48 64 128 256 512)
     set(icon_outputs "${NIVOLA_GEN_DIR}/app-icon.png")

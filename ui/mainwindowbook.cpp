@@ -6,6 +6,7 @@
 #include "book/bookpages.h"
 #include "book/bookurl.h"
 #include "book/cardentry.h"
+#include "book/indexthumbnails.h"
 #include "deck/deck.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ void MainWindow::openBookIndex()
         const auto text = BookPages::readPage(path, &opened);
         if (opened) {
             const auto page = BookIndex::prepare(text, path);
+            IndexThumbnails::install(detailBrowser->document(), page.html, page.baseUrl,
+                detailBrowser->devicePixelRatioF());
             detailBrowser->setHtml(page.html);
             detailBrowser->document()->setBaseUrl(page.baseUrl);
         } else {
