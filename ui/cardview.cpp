@@ -5,7 +5,10 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,6 +71,26 @@ void CardView::refreshPixmap()
     // The pictures come from a cache: the picture already shown needs no repaint.
     if (pixmap.cacheKey() != imageLabel->pixmap().cacheKey())
         imageLabel->setPixmap(pixmap);
+}
+
+bool CardView::isFading() const
+{
+    const auto *effect = graphicsEffect();
+    const auto fades = findChildren<QPropertyAnimation *>(Qt::FindDirectChildrenOnly);
+    return effect && std::any_of(fades.cbegin(), fades.cend(), [effect](const auto *fade) {
+        return fade->targetObject() == effect && fade->state() == QAbstractAnimation::Running;
+    });
+}
+
+bool CardView::shows(const Card &other, bool isReversed, bool isDimmed) const
+{
+    const auto *effect = qobject_cast<const QGraphicsOpacityEffect *>(graphicsEffect());
+    const auto sameCard = [&other](const Card &mine) {
+        return mine.id == other.id && mine.name == other.name && mine.arcana == other.arcana
+            && mine.suit == other.suit && mine.rank == other.rank && mine.file == other.file;
+    };
+    return hasCard && isVisible() && sameCard(card) && reversed == isReversed && dimmed == isDimmed
+        && effect && qFuzzyCompare(effect->opacity(), isDimmed ? 0.28 : 1.0) && !isFading();
 }
 
 void CardView::mousePressEvent(QMouseEvent *event)

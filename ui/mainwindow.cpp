@@ -7,6 +7,7 @@
 #include "ui/cardview.h"
 #include "ui/feltview.h"
 #include "ui/settingsstore.h"
+#include "ui/stacking.h"
 #include "ui/switch.h"
 
 #include <QApplication>
@@ -312,7 +313,7 @@ void MainWindow::fitOverlays()
         cardLayer->setGeometry(0, 0, w, h);
     if (controlsBar) {
         controlsBar->setGeometry(0, std::max(0, h - 96), w, 80);
-        controlsBar->raise();
+        raiseIfCovered(controlsBar);
     }
 }
 

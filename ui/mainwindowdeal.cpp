@@ -87,6 +87,10 @@ void MainWindow::animateCardDimming()
             effect = new QGraphicsOpacityEffect(view);
             view->setGraphicsEffect(effect);
         }
+        // A fade from an opacity to itself changes nothing on screen but repaints the view on
+        // every step; a running fade still gets its companion, as it is heading elsewhere.
+        if (qFuzzyCompare(effect->opacity(), target) && !view->isFading())
+            continue;
         auto *fade = new QPropertyAnimation(effect, "opacity", view);
         fade->setDuration(220);
         fade->setStartValue(effect->opacity());
