@@ -2,13 +2,16 @@
 //
 // Drives the real main window at 1600 × 1050 (offscreen unless a platform is given). For each
 // interaction it prints the median over the runs of
-//   frame  the time from the action to the end of the first paint pass after it,
-//   CPU    the main thread's processor time from the action until 300 ms later, so that
-//          deferred layouts, fades and repaints count too,
-//   passes the paint passes in those 300 ms,
+//   frame      the time from the action to the end of the first paint pass after it,
+//   frame CPU  the main thread's processor time in that span, which other programs on a busy
+//              machine do not stretch,
+//   CPU        the main thread's processor time from the action until 300 ms later, so that
+//              deferred layouts, fades and repaints count too,
+//   passes     the paint passes in those 300 ms,
 // beside the floor: repainting every widget of the unchanged window. Last, the resident memory
-// over 1,000 deals. Options: --runs N (default 11), --deals N (default 1000), --trace (each
-// widget painted after each action, with its time, on standard error). Run with
+// over 1,000 deals. Options: --runs N (default 11), --deals N (default 1000), --only TEXT (only
+// the interactions whose name holds TEXT), --trace (each widget painted after each action, with
+// its time, on standard error). Run with
 // QT_SCALE_FACTOR=2 for a high-density screen.
 
 #include "benchsupport.h"
@@ -38,6 +41,7 @@ constexpr int settleMs = 300;
 struct Figures
 {
     QList<double> frameMs;
+    QList<double> frameCpuMs;
     QList<double> cpuMs;
     QList<double> passes;
 };
@@ -45,7 +49,9 @@ struct Figures
 class Bench
 {
 public:
-    Bench(FrameWatchApplication &app, int runs) : app(app), runs(runs) { }
+    Bench(FrameWatchApplication &app, int runs, const QString &only)
+        : app(app), runs(runs), only(only)
+    { }
 
     void run(int deals);
 
@@ -64,6 +70,7 @@ private:
 
     FrameWatchApplication &app;
     int runs;
+    QString only;
     MainWindow *window = nullptr;
     QTextBrowser *browser = nullptr;
 };
@@ -83,6 +90,7 @@ void Bench::sample(Figures &figures, const std::function<void()> &action)
     app.traceFrom(wall0);
     action();
     const auto actionEnd = BenchClock::wallNs();
+    const auto actionEndCpu = BenchClock::threadCpuNs();
     // Until 300 ms after the action, and on until its first paint pass if that is later.
     const auto &passes = app.passEnds();
     for (;;) {
@@ -94,22 +102,28 @@ void Bench::sample(Figures &figures, const std::function<void()> &action)
     }
     const auto cpu = BenchClock::threadCpuNs() - cpu0;
     const auto &ends = app.passEnds();
-    const auto frameEnd = ends.size() > passesBefore ? ends.at(passesBefore) : actionEnd;
+    const bool painted = ends.size() > passesBefore;
+    const auto frameEnd = painted ? ends.at(passesBefore) : actionEnd;
+    const auto frameCpu = painted ? app.passEndsCpu().at(passesBefore) : actionEndCpu;
     figures.frameMs.append((frameEnd - wall0) / 1e6);
+    figures.frameCpuMs.append((frameCpu - cpu0) / 1e6);
     figures.cpuMs.append(cpu / 1e6);
     figures.passes.append(double(ends.size() - passesBefore));
 }
 
 void Bench::report(const char *name, const Figures &figures)
 {
-    std::printf("%-44s %9.2f %9.2f %7.1f\n", name, BenchClock::median(figures.frameMs),
-        BenchClock::median(figures.cpuMs), BenchClock::median(figures.passes));
+    std::printf("%-44s %9.2f %9.2f %9.2f %7.1f\n", name, BenchClock::median(figures.frameMs),
+        BenchClock::median(figures.frameCpuMs), BenchClock::median(figures.cpuMs),
+        BenchClock::median(figures.passes));
     std::fflush(stdout);
 }
 
 void Bench::measure(
     const char *name, const std::function<void()> &prepare, const std::function<void()> &action)
 {
+    if (!only.isEmpty() && !QString::fromLatin1(name).contains(only))
+        return;
     Figures figures;
     for (int i = 0; i < runs; ++i) {
         if (prepare) {
@@ -121,11 +135,12 @@ void Bench::measure(
     report(name, figures);
 }
 
+// From any state to the index, as the Book button would lead there when it can be pressed.
 void Bench::toIndex()
 {
     if (window->isBookShown())
-        button("bookButton")->click();
-    button("bookButton")->click();
+        window->toggleBooks();
+    window->toggleBooks();
 }
 
 void Bench::run(int deals)
@@ -140,7 +155,8 @@ void Bench::run(int deals)
     wait(500);
     std::printf("device pixel ratio %.2f, %d runs, medians; resident memory after start %.1f MiB\n",
         window->devicePixelRatioF(), runs, BenchClock::residentKiB() / 1024.0);
-    std::printf("%-44s %9s %9s %7s\n", "interaction", "frame ms", "CPU ms", "passes");
+    std::printf(
+        "%-44s %9s %9s %9s %7s\n", "interaction", "frame ms", "frame CPU", "CPU ms", "passes");
 
     measure("repaint the unchanged window (floor)", {}, [this] {
         const auto widgets = window->findChildren<QWidget *>();
@@ -260,7 +276,9 @@ int main(int argc, char *argv[])
     setupApplicationIdentity(app);
     setupApplicationFonts(app);
     const auto args = QCoreApplication::arguments();
-    Bench bench(app, argument(args, u"--runs"_s, 11));
+    const auto onlyAt = args.indexOf(u"--only"_s);
+    Bench bench(app, argument(args, u"--runs"_s, 11),
+        onlyAt >= 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString());
     bench.run(argument(args, u"--deals"_s, 1000));
     return 0;
 }

@@ -94,6 +94,7 @@ bool FrameWatchApplication::notify(QObject *receiver, QEvent *event)
     if (--depth == 0 && painted) {
         painted = false;
         ends.append(BenchClock::wallNs());
+        endsCpu.append(BenchClock::threadCpuNs());
     }
     return result;
 }

@@ -25,8 +25,10 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // End times (BenchClock::wallNs) of the paint passes so far.
+    // End times (BenchClock::wallNs) of the paint passes so far, and the main thread's processor
+    // time (BenchClock::threadCpuNs) at each.
     const QList<qint64> &passEnds() const { return ends; }
+    const QList<qint64> &passEndsCpu() const { return endsCpu; }
     // When tracing, each paint is written to standard error with its class, object name and
     // time in milliseconds after the last traceFrom().
     void setTracing(bool on) { tracing = on; }
@@ -38,6 +40,7 @@ private:
     int depth = 0;
     bool painted = false;
     QList<qint64> ends;
+    QList<qint64> endsCpu;
 };
 
 // For the start-up benchmark: once 400 ms passed without a paint, prints the end of the first
