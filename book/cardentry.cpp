@@ -1,7 +1,6 @@
 #include "book/cardentry.h"
 
 #include "book/bookpages.h"
-#include "deck/picturecache.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,13 +108,6 @@ void CardEntry::writeTo(
     pictureBlock.setLineHeight(0, QTextBlockFormat::SingleHeight);
     cursor.setBlockFormat(pictureBlock);
     if (!picture.isEmpty() && QFile::exists(picture)) {
-        // Decoded once rather than on every click, under the resolved name the document looks
-        // it up by; a picture that cannot be decoded is left to the document as before.
-        const auto decoded = PictureCache::instance().decoded(picture);
-        if (!decoded.isNull()) {
-            const auto name = document->baseUrl().resolved(QUrl::fromEncoded(picture.toUtf8()));
-            document->addResource(QTextDocument::ImageResource, name, decoded);
-        }
         QTextImageFormat image;
         image.setName(picture);
         image.setWidth(entryPictureWidth);

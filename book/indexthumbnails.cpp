@@ -4,6 +4,7 @@
 #include "deck/picturecache.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -11,12 +12,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The value of a double-quoted attribute of a tag, as the book's pages write them.
-QString attribute(const QString &tag, const QString &name)
+// The double-quoted attributes of a tag, as the book's pages write them, by lower-cased name;
+// the first of two with the same name counts.
+QHash<QString, QString> attributes(const QString &tag)
 {
-    const QRegularExpression pattern(
-        u"\\b%1\\s*=\\s*\"([^\"]*)\""_s.arg(name), QRegularExpression::CaseInsensitiveOption);
-    return pattern.match(tag).captured(1);
+    static const QRegularExpression attribute(u"\\b([A-Za-z-]+)\\s*=\\s*\"([^\"]*)\""_s);
+    QHash<QString, QString> values;
+    for (auto it = attribute.globalMatch(tag); it.hasNext();) {
+        const auto match = it.next();
+        const auto name = match.captured(1).toLower();
+        if (!values.contains(name))
+            values.insert(name, match.captured(2));
+    }
+    return values;
 }
 
 } // namespace
@@ -41,12 +49,12 @@ void install(
     static const QRegularExpression image(
         u"<img\\b[^>]*>"_s, QRegularExpression::CaseInsensitiveOption);
     for (auto it = image.globalMatch(html); it.hasNext();) {
-        const auto tag = it.next().captured();
-        const auto name = attribute(tag, u"src"_s);
+        const auto values = attributes(it.next().captured());
+        const auto name = values.value(u"src"_s);
         bool wide = false;
         bool high = false;
-        const QSizeF logical(attribute(tag, u"width"_s).toDouble(&wide),
-            attribute(tag, u"height"_s).toDouble(&high));
+        const QSizeF logical(
+            values.value(u"width"_s).toDouble(&wide), values.value(u"height"_s).toDouble(&high));
         // A name with character references is written otherwise in the document.
         if (name.isEmpty() || name.contains(u'&') || !wide || !high || logical.isEmpty())
             continue;
@@ -60,6 +68,7 @@ void install(
         if (!pixmap || pixmap->isNull())
             continue;
         document->addResource(QTextDocument::ImageResource, url, *pixmap);
+        // While the page is laid out the document still has its former base URL.
         const auto now = document->baseUrl().resolved(relative);
         if (now != url)
             document->addResource(QTextDocument::ImageResource, now, *pixmap);

@@ -1,16 +1,20 @@
 // What does not change on screen is left alone: no fade for a card that keeps its opacity, no
-// fresh idle card on every layout pass, no raise for a widget that nothing covers.
+// fresh idle card on every layout pass, no raise for a widget that nothing covers, no scroll
+// bar hidden and shown again while a page is replaced.
 
 #include "testsupport.h"
 #include "ui/appfonts.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
+#include "ui/scrollbarhold.h"
 #include "ui/stacking.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -40,6 +44,8 @@ private slots:
     void idleCardLeftAloneByLayoutPasses();
     void raisedOnlyWhenCovered_data();
     void raisedOnlyWhenCovered();
+    void scrollBarHeldWhileReplacingAPage_data();
+    void scrollBarHeldWhileReplacingAPage();
 
 private:
     void click(CardView *view)
@@ -139,6 +145,47 @@ void TestSteadyScreen::raisedOnlyWhenCovered()
     QCOMPARE(order.last() == widget, raised);
     // A sibling below it, however large, never calls for a raise.
     QCOMPARE(order.indexOf(below), 0);
+}
+
+void TestSteadyScreen::scrollBarHeldWhileReplacingAPage_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<Qt::ScrollBarPolicy>("policy");
+    QTest::addColumn<bool>("shownInBetween");
+    QTest::addColumn<bool>("shownAfter");
+    QTest::newRow("long page by long page") << 200 << 150 << Qt::ScrollBarAsNeeded << true << true;
+    QTest::newRow("long page by short page") << 200 << 2 << Qt::ScrollBarAsNeeded << true << false;
+    QTest::newRow("short page by long page") << 2 << 200 << Qt::ScrollBarAsNeeded << false << true;
+    QTest::newRow("never shown") << 200 << 200 << Qt::ScrollBarAlwaysOff << false << false;
+}
+
+// The bar that is showing stays while the page is replaced; afterwards the browser shows it
+// as needed again, exactly as without the hold.
+void TestSteadyScreen::scrollBarHeldWhileReplacingAPage()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(Qt::ScrollBarPolicy, policy);
+    QFETCH(bool, shownInBetween);
+    QFETCH(bool, shownAfter);
+    const auto page = [](int lines) {
+        return u"<p>line</p>"_s.repeated(lines);
+    };
+    QTextBrowser browser;
+    browser.resize(300, 300);
+    browser.setVerticalScrollBarPolicy(policy);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    browser.setHtml(page(before));
+    {
+        const ScrollBarHold hold(&browser);
+        browser.document()->clear();
+        QCOMPARE(browser.verticalScrollBar()->isVisible(), shownInBetween);
+        browser.setHtml(page(after));
+    }
+    QCOMPARE(browser.verticalScrollBarPolicy(), policy);
+    QCOMPARE(browser.verticalScrollBar()->isVisible(), shownAfter);
 }
 
 QTEST_MAIN(TestSteadyScreen)

@@ -6,6 +6,7 @@
 #include "reading/readingdocument.h"
 #include "ui/cardview.h"
 #include "ui/feltview.h"
+#include "ui/scrollbarhold.h"
 #include "ui/settingsstore.h"
 #include "ui/stacking.h"
 #include "ui/switch.h"
@@ -238,6 +239,7 @@ void MainWindow::showPanel(bool forceStartPage)
     if (!forceStartPage && !dealtCards.isEmpty()) {
         detailBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         detailBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        const ScrollBarHold hold(detailBrowser);
         detailBrowser->setHtml(readingHtml(spreadSize, dealtCards));
         detailBrowser->moveCursor(QTextCursor::Start);
         return;

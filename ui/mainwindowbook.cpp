@@ -8,6 +8,7 @@
 #include "book/cardentry.h"
 #include "book/indexthumbnails.h"
 #include "deck/deck.h"
+#include "ui/scrollbarhold.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@ void MainWindow::openBookIndex()
             const auto page = BookIndex::prepare(text, path);
             IndexThumbnails::install(detailBrowser->document(), page.html, page.baseUrl,
                 detailBrowser->devicePixelRatioF());
+            const ScrollBarHold hold(detailBrowser);
             detailBrowser->setHtml(page.html);
             detailBrowser->document()->setBaseUrl(page.baseUrl);
         } else {
@@ -88,9 +90,17 @@ void MainWindow::onBookLinkClicked(const QUrl &url)
         }
     }
     const QFont pageFont(bookFontFamily(), 13);
-    detailBrowser->document()->setDefaultFont(pageFont);
-    detailBrowser->setSource(pathToUrl(local), QTextDocument::UnknownResource);
-    detailBrowser->document()->setDefaultFont(pageFont);
+    // Setting a default font lays the whole document out again, even when it is the same font.
+    const auto useFont = [this, &pageFont] {
+        if (detailBrowser->document()->defaultFont() != pageFont)
+            detailBrowser->document()->setDefaultFont(pageFont);
+    };
+    useFont();
+    {
+        const ScrollBarHold hold(detailBrowser);
+        detailBrowser->setSource(pathToUrl(local), QTextDocument::UnknownResource);
+    }
+    useFont();
     bookShown = true;
     selectedId.clear();
     refreshControls();
