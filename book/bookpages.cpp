@@ -1,5 +1,6 @@
 #include "book/bookpages.h"
 
+#include "book/pageheadings.h"
 #include "deck/locations.h"
 
 #include <QDir>
@@ -88,18 +89,16 @@ std::optional<QString> headingKey(const QString &pageText)
 QString bookPageFor(const Card &card)
 {
     const auto wanted = card.name.toLower();
+    // A link click looks up every card of the deck: the pages are read once, not per lookup.
+    auto &headings = PageHeadings::instance();
     for (const auto &folderPath : BookPages::folders()) {
         const QDir folder(folderPath);
         if (!folder.exists())
             continue;
-        const auto files = folder.entryList({ u"*.htm"_s, u"*.html"_s }, QDir::Files);
+        const auto files = headings.pageFiles(folderPath);
         for (const auto &fileName : files) {
             const auto path = folder.filePath(fileName);
-            bool opened = false;
-            const auto text = BookPages::readPage(path, &opened);
-            if (!opened)
-                continue;
-            const auto key = BookPages::headingKey(text);
+            const auto key = headings.keyOf(path);
             if (key && *key == wanted)
                 return path;
         }

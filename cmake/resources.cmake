@@ -42,9 +42,10 @@ foreach(entry IN LISTS nivola_fonts)
 endforeach()
 set(NIVOLA_FONT_DIR "${NIVOLA_GEN_DIR}/assets")
 
-# Card pictures and the icon, drawn by our own renderer whenever it or the card list changes,
-# or copied from another build's gen/ folder (NIVOLA_PREDRAWN_ART) by builds that skip the
-# renderer, such as the sanitizer and package builds of the tests.
+# Card pictures in two sizes, their thumbnails for the book's index and the icon, drawn by our own
+# renderer whenever it or the card list changes, or copied from another build's gen/ folder
+# (NIVOLA_PREDRAWN_ART) by builds that skip the renderer, such as the sanitizer and package builds
+# of the tests.
 if(TARGET nivola-card-renderer OR NIVOLA_PREDRAWN_ART)
     set(manifest "${CMAKE_SOURCE_DIR}/resources/${NIVOLA_DECK_DIR}/manifest.json")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${manifest}")
@@ -56,7 +57,8 @@ if(TARGET nivola-card-renderer OR NIVOLA_PREDRAWN_ART)
         string(JSON card_file GET "${manifest_json}" cards ${i} file)
         list(APPEND picture_outputs
             "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/1024/${card_file}"
-            "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/512/${card_file}")
+            "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/512/${card_file}"
+            "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/thumbs/${card_file}")
     endforeach()
     set(NIVOLA_ICON_SIZES 16 24 32 48 64 128 256 512)
     set(icon_outputs "${NIVOLA_GEN_DIR}/app-icon.png")

@@ -1,6 +1,7 @@
 #include "deck/deck.h"
 
 #include "deck/locations.h"
+#include "deck/picturecache.h"
 
 #include <QDebug>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTransform>
 
 namespace {
 
@@ -146,19 +146,26 @@ QString Deck::imagePathFor(const Card &card)
 
 QPixmap Deck::pixmapFor(const Card &card, bool reversed, const QSize &size)
 {
+    return pixmapFor(card, reversed, size, 1.0);
+}
+
+QPixmap Deck::pixmapFor(const Card &card, bool reversed, const QSize &size, qreal devicePixelRatio)
+{
     const auto path = imagePathFor(card);
-    QPixmap pixmap(path);
-    if (pixmap.isNull()) {
+    PictureSize wanted;
+    wanted.pixels = devicePixelRatio == 1.0 ? size : size * devicePixelRatio;
+    wanted.devicePixelRatio = devicePixelRatio;
+    wanted.turned = reversed;
+    const auto pixmap = PictureCache::instance().scaled(path, wanted);
+    if (!pixmap) {
         qWarning() << "pixmap null" << path;
         const auto placeholderSize
             = (size.width() < 0 || size.height() < 0) ? QSize(100, 175) : size;
-        QPixmap placeholder(placeholderSize);
+        QPixmap placeholder(placeholderSize * devicePixelRatio);
+        placeholder.setDevicePixelRatio(devicePixelRatio);
         // A fresh pixmap holds whatever memory held; show nothing instead.
         placeholder.fill(Qt::transparent);
         return placeholder;
     }
-    auto scaled = pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (reversed)
-        scaled = scaled.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
-    return scaled;
+    return *pixmap;
 }

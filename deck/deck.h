@@ -24,6 +24,10 @@ public:
 
     static QString imagePathFor(const Card &card);
     static QPixmap pixmapFor(const Card &card, bool reversed, const QSize &size);
+    // The same picture for a screen of the given device pixel ratio: rendered at size × ratio
+    // device pixels, with that ratio set, so that it covers size in the widget's own pixels.
+    static QPixmap pixmapFor(
+        const Card &card, bool reversed, const QSize &size, qreal devicePixelRatio);
 
     QList<Card> cards;
     QMap<QString, CardMeaning> meanings;

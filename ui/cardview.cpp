@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -78,7 +81,31 @@ void CardView::refreshPixmap()
     // Not laid out yet: render at a sensible size; the first resize renders again.
     if (size.width() <= 9)
         size = QSize(120, 210);
-    imageLabel->setPixmap(Deck::pixmapFor(card, reversed, size));
+    // Drawn at the screen's own pixels; the label shows it at its logical size.
+    const auto pixmap = Deck::pixmapFor(card, reversed, size, devicePixelRatioF());
+    // The pictures come from a cache: the picture already shown needs no repaint.
+    if (pixmap.cacheKey() != imageLabel->pixmap().cacheKey())
+        imageLabel->setPixmap(pixmap);
+}
+
+bool CardView::isFading() const
+{
+    const auto *effect = graphicsEffect();
+    const auto fades = findChildren<QPropertyAnimation *>(Qt::FindDirectChildrenOnly);
+    return effect && std::any_of(fades.cbegin(), fades.cend(), [effect](const auto *fade) {
+        return fade->targetObject() == effect && fade->state() == QAbstractAnimation::Running;
+    });
+}
+
+bool CardView::shows(const Card &other, bool isReversed, bool isDimmed) const
+{
+    const auto *effect = qobject_cast<const QGraphicsOpacityEffect *>(graphicsEffect());
+    const auto sameCard = [&other](const Card &mine) {
+        return mine.id == other.id && mine.name == other.name && mine.arcana == other.arcana
+            && mine.suit == other.suit && mine.rank == other.rank && mine.file == other.file;
+    };
+    return hasCard && isVisible() && sameCard(card) && reversed == isReversed && dimmed == isDimmed
+        && effect && qFuzzyCompare(effect->opacity(), isDimmed ? 0.28 : 1.0) && !isFading();
 }
 
 void CardView::activate()

@@ -25,6 +25,11 @@ public:
     bool holdsCard() const { return hasCard; }
     bool isReversed() const { return reversed; }
     bool isDimmed() const { return dimmed; }
+    // A fade made by the window runs on the view's opacity effect.
+    bool isFading() const;
+    // Holds this card in this orientation at the steady opacity for dimmed, with no fade
+    // running: setting it again would change nothing on screen.
+    bool shows(const Card &card, bool reversed, bool dimmed) const;
     QLabel *image() const { return imageLabel; }
     QLabel *caption() const { return captionLabel; }
 

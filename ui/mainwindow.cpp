@@ -6,7 +6,9 @@
 #include "reading/readingdocument.h"
 #include "ui/cardview.h"
 #include "ui/feltview.h"
+#include "ui/scrollbarhold.h"
 #include "ui/settingsstore.h"
+#include "ui/stacking.h"
 #include "ui/switch.h"
 
 #include <QApplication>
@@ -241,6 +243,7 @@ void MainWindow::showPanel(bool forceStartPage)
     if (!forceStartPage && !dealtCards.isEmpty()) {
         detailBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         detailBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        const ScrollBarHold hold(detailBrowser);
         detailBrowser->setHtml(readingHtml(spreadSize, dealtCards));
         detailBrowser->moveCursor(QTextCursor::Start);
         return;
@@ -320,7 +323,7 @@ void MainWindow::fitOverlays()
         cardLayer->setGeometry(0, 0, w, h);
     if (controlsBar) {
         controlsBar->setGeometry(0, std::max(0, h - 96), w, 80);
-        controlsBar->raise();
+        raiseIfCovered(controlsBar);
     }
 }
 

@@ -6,7 +6,9 @@
 #include "book/bookpages.h"
 #include "book/bookurl.h"
 #include "book/cardentry.h"
+#include "book/indexthumbnails.h"
 #include "deck/deck.h"
+#include "ui/scrollbarhold.h"
 
 #include <QTextBrowser>
 
@@ -23,6 +25,9 @@ void MainWindow::openBookIndex()
         const auto text = BookPages::readPage(path, &opened);
         if (opened) {
             const auto page = BookIndex::prepare(text, path);
+            IndexThumbnails::install(detailBrowser->document(), page.html, page.baseUrl,
+                detailBrowser->devicePixelRatioF());
+            const ScrollBarHold hold(detailBrowser);
             detailBrowser->setHtml(page.html);
             detailBrowser->document()->setBaseUrl(page.baseUrl);
         } else {
@@ -78,9 +83,17 @@ void MainWindow::onBookLinkClicked(const QUrl &url)
 void MainWindow::showBookPage(const QString &path)
 {
     const QFont pageFont(bookFontFamily(), 13);
-    detailBrowser->document()->setDefaultFont(pageFont);
-    detailBrowser->setSource(pathToUrl(path), QTextDocument::UnknownResource);
-    detailBrowser->document()->setDefaultFont(pageFont);
+    // Setting a default font lays the whole document out again, even when it is the same font.
+    const auto useFont = [this, &pageFont] {
+        if (detailBrowser->document()->defaultFont() != pageFont)
+            detailBrowser->document()->setDefaultFont(pageFont);
+    };
+    useFont();
+    {
+        const ScrollBarHold hold(detailBrowser);
+        detailBrowser->setSource(pathToUrl(path), QTextDocument::UnknownResource);
+    }
+    useFont();
     bookShown = true;
     selectedId.clear();
     visitBookPlace(BookPlace::pageAt(path));

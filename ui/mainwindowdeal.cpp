@@ -67,6 +67,10 @@ void MainWindow::refreshControls()
         // An entry opened from a book link may show a card that is not on the felt, so no card
         // click can close it: the Book button stays the way back.
         const bool on = button == bookButton ? enabled || !entryCardOnFelt() : enabled;
+        // Setting the style sheet again restyles and repaints the button and the felt under
+        // it; only a change of state calls for it.
+        if (button->testAttribute(Qt::WA_ForceDisabled) != on)
+            continue;
         button->setEnabled(on);
         button->setStyleSheet(button->styleSheet());
     }
@@ -88,6 +92,10 @@ void MainWindow::animateCardDimming()
             effect = new QGraphicsOpacityEffect(view);
             view->setGraphicsEffect(effect);
         }
+        // A fade from an opacity to itself changes nothing on screen but repaints the view on
+        // every step; a running fade still gets its companion, as it is heading elsewhere.
+        if (qFuzzyCompare(effect->opacity(), target) && !view->isFading())
+            continue;
         auto *fade = new QPropertyAnimation(effect, "opacity", view);
         fade->setDuration(220);
         fade->setStartValue(effect->opacity());

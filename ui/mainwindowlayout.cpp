@@ -5,6 +5,7 @@
 #include "deck/deck.h"
 #include "reading/yesnoverdict.h"
 #include "ui/cardview.h"
+#include "ui/stacking.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -41,11 +42,16 @@ void MainWindow::layoutSpread()
         return;
     }
 
+    // Labels shown again below are not hidden first: hiding and showing one repaints it.
+    const bool answerShown = spreadSize == 1 && answerLabel && !dealtCards.isEmpty();
+    const bool positionsShown = spreadSize == 3;
     if (titleLabel)
         titleLabel->hide();
-    for (auto *label : std::as_const(positionLabels))
-        label->hide();
-    if (answerLabel)
+    if (!positionsShown) {
+        for (auto *label : std::as_const(positionLabels))
+            label->hide();
+    }
+    if (answerLabel && !answerShown)
         answerLabel->hide();
 
     if (spreadSize != 1 && spreadSize != 3 && spreadSize != 10)
@@ -55,15 +61,12 @@ void MainWindow::layoutSpread()
         placeCard(i, positions.at(i).x(), positions.at(i).y(), geometry);
     for (int i = positions.size(); i < cardViews.size(); ++i)
         cardViews.at(i)->hide();
-    if (spreadSize == 1 && answerLabel && !dealtCards.isEmpty())
+    if (answerShown)
         showAnswer(geometry);
-    if (spreadSize == 3)
+    if (positionsShown)
         showPositionLabels(geometry);
-
-    for (auto *view : std::as_const(cardViews)) {
-        if (view->isVisible())
-            view->update();
-    }
+    // A view repaints itself when it moves or its picture changes; repainting the others would
+    // only redraw what is on screen already, on every one of the three runs of a deal.
 }
 
 void MainWindow::placeCard(int i, int x, int y, const SpreadGeometry &geometry)
@@ -81,19 +84,22 @@ void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
     if (const auto *card = idleCard()) {
         auto *view = cardViews.value(0);
         if (view) {
-            view->setCard(*card, false, false);
+            // Run again by the show timers and every resize: the idle card already lying
+            // there is left alone rather than set again and repainted.
+            if (!view->shows(*card, false, false))
+                view->setCard(*card, false, false);
             const auto place = geometry.idleCardPosition();
             const auto size = geometry.viewSize();
             view->setGeometry(place.x(), place.y(), size.width(), size.height());
             view->setFixedSize(size);
             view->show();
-            view->raise();
+            raiseIfCovered(view);
             if (titleLabel) {
                 const int textWidth
                     = QFontMetrics(titleLabel->font()).horizontalAdvance(titleLabel->text());
                 const int labelWidth = std::max(int(2 * geometry.cardW), textWidth + 40);
                 titleLabel->setGeometry(geometry.titleRect(place.x(), labelWidth));
-                titleLabel->raise();
+                raiseIfCovered(titleLabel);
                 titleLabel->show();
             }
         }
@@ -114,10 +120,11 @@ void MainWindow::showAnswer(const SpreadGeometry &geometry)
     auto font = fittedLabelBaseFont(titleLabel ? titleLabel->font() : QFont());
     font.setItalic(true);
     font = fitFontToWidth(font, int(geometry.cardW), { answer });
-    answerLabel->setFont(font);
+    if (answerLabel->font() != font)
+        answerLabel->setFont(font);
     const int width = QFontMetrics(font).horizontalAdvance(answer);
     answerLabel->setGeometry(geometry.answerRect(width));
-    answerLabel->raise();
+    raiseIfCovered(answerLabel);
     answerLabel->show();
 }
 
@@ -128,10 +135,11 @@ void MainWindow::showPositionLabels(const SpreadGeometry &geometry)
     font.setItalic(true);
     for (int j = 0; j < positionLabels.size() && j < positionTexts.size(); ++j) {
         auto *label = positionLabels.at(j);
-        label->setFont(font);
+        if (label->font() != font)
+            label->setFont(font);
         const int width = QFontMetrics(font).horizontalAdvance(positionTexts.at(j));
         label->setGeometry(geometry.positionLabelRect(j, width));
-        label->raise();
+        raiseIfCovered(label);
         label->show();
     }
 }

@@ -185,7 +185,15 @@ int main(int argc, char *argv[])
                 return error;
             const QImage half
                 = full.scaled(341, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            return save(half, out.filePath(deckFolder + u"/512/"_s + job.file), "webp", 88);
+            error = save(half, out.filePath(deckFolder + u"/512/"_s + job.file), "webp", 88);
+            if (!error.isEmpty())
+                return error;
+            // The book's index shows each card at 40 × 70: drawn at twice that for
+            // high-density screens, and losslessly, so that its lines stay crisp.
+            const QImage thumbnail
+                = full.scaled(80, 140, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return save(
+                thumbnail, out.filePath(deckFolder + u"/thumbs/"_s + job.file), "webp", 100);
         });
     }
 

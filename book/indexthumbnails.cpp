@@ -1,0 +1,78 @@
+#include "book/indexthumbnails.h"
+
+#include "book/bookurl.h"
+#include "deck/picturecache.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The double-quoted attributes of a tag, as the book's pages write them, by lower-cased name;
+// the first of two with the same name counts.
+QHash<QString, QString> attributes(const QString &tag)
+{
+    static const QRegularExpression attribute(u"\\b([A-Za-z-]+)\\s*=\\s*\"([^\"]*)\""_s);
+    QHash<QString, QString> values;
+    for (auto it = attribute.globalMatch(tag); it.hasNext();) {
+        const auto match = it.next();
+        const auto name = match.captured(1).toLower();
+        if (!values.contains(name))
+            values.insert(name, match.captured(2));
+    }
+    return values;
+}
+
+} // namespace
+
+namespace IndexThumbnails {
+
+QString sourceFor(const QString &picturePath)
+{
+    static const QRegularExpression sizeFolder(u"^(.*/cards/[^/]+/)(?:512|1024)/(.+)$"_s);
+    const auto match = sizeFolder.match(picturePath);
+    if (match.hasMatch()) {
+        const auto thumbnail = match.captured(1) + u"thumbs/"_s + match.captured(2);
+        if (QFile::exists(thumbnail))
+            return thumbnail;
+    }
+    return picturePath;
+}
+
+void install(
+    QTextDocument *document, const QString &html, const QUrl &pageBaseUrl, qreal devicePixelRatio)
+{
+    static const QRegularExpression image(
+        u"<img\\b[^>]*>"_s, QRegularExpression::CaseInsensitiveOption);
+    for (auto it = image.globalMatch(html); it.hasNext();) {
+        const auto values = attributes(it.next().captured());
+        const auto name = values.value(u"src"_s);
+        bool wide = false;
+        bool high = false;
+        const QSizeF logical(
+            values.value(u"width"_s).toDouble(&wide), values.value(u"height"_s).toDouble(&high));
+        // A name with character references is written otherwise in the document.
+        if (name.isEmpty() || name.contains(u'&') || !wide || !high || logical.isEmpty())
+            continue;
+        const auto relative = QUrl::fromEncoded(name.toUtf8());
+        const auto url = pageBaseUrl.resolved(relative);
+        PictureSize size;
+        size.pixels = logical.toSize() * devicePixelRatio;
+        size.devicePixelRatio = devicePixelRatio;
+        size.mode = Qt::IgnoreAspectRatio;
+        const auto pixmap = PictureCache::instance().scaled(sourceFor(localPathForUrl(url)), size);
+        if (!pixmap || pixmap->isNull())
+            continue;
+        document->addResource(QTextDocument::ImageResource, url, *pixmap);
+        // While the page is laid out the document still has its former base URL.
+        const auto now = document->baseUrl().resolved(relative);
+        if (now != url)
+            document->addResource(QTextDocument::ImageResource, now, *pixmap);
+    }
+}
+
+} // namespace IndexThumbnails

@@ -1,0 +1,89 @@
+#include "deck/picturecache.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTransform>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Budgets in KiB. Decoded: the ten cards of the largest spread at full size (683 × 1200, 3.1 MiB
+// each), so that a resize rescales the cards on the table without decoding them. Scaled: every
+// card of the deck, upright, at the largest size of the felt's cards on a screen of ratio 1
+// (183 × 323). Reversed cards are turned afresh each time, which costs next to nothing.
+constexpr qsizetype decodedBudgetKiB = 32 * 1024;
+constexpr qsizetype scaledBudgetKiB = 18 * 1024;
+
+qsizetype costKiB(const QPixmap &pixmap)
+{
+    return qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / 1024 + 1;
+}
+
+} // namespace
+
+PictureCache &PictureCache::instance()
+{
+    static PictureCache cache;
+    return cache;
+}
+
+PictureCache::PictureCache()
+    : decodedPictures(decodedBudgetKiB), scaledPictures(scaledBudgetKiB) { }
+
+QString PictureCache::fileKey(const QString &path)
+{
+    if (path.startsWith(u':'))
+        return path;
+    const QFileInfo info(path);
+    return u"%1\n%2\n%3\n%4"_s.arg(path)
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.metadataChangeTime().toMSecsSinceEpoch())
+        .arg(info.size());
+}
+
+QPixmap PictureCache::decoded(const QString &path)
+{
+    const auto key = fileKey(path);
+    if (const auto *hit = decodedPictures.object(key))
+        return *hit;
+    // What QPixmap's own file loading does, without its small process-wide cache.
+    auto pixmap = QPixmap::fromImage(QImageReader(path).read());
+    if (!pixmap.isNull())
+        decodedPictures.insert(key, new QPixmap(pixmap), costKiB(pixmap));
+    return pixmap;
+}
+
+std::optional<QPixmap> PictureCache::scaled(const QString &path, const PictureSize &size)
+{
+    const auto key = u"%1\n%2x%3@%4 %5"_s.arg(fileKey(path))
+                         .arg(size.pixels.width())
+                         .arg(size.pixels.height())
+                         .arg(size.devicePixelRatio)
+                         .arg(int(size.mode));
+    QPixmap pixmap;
+    if (const auto *hit = scaledPictures.object(key)) {
+        pixmap = *hit;
+    } else {
+        const auto source = decoded(path);
+        if (source.isNull())
+            return std::nullopt;
+        pixmap = source.scaled(size.pixels, size.mode, Qt::SmoothTransformation);
+        if (pixmap.isNull())
+            return pixmap;
+        pixmap.setDevicePixelRatio(size.devicePixelRatio);
+        scaledPictures.insert(key, new QPixmap(pixmap), costKiB(pixmap));
+    }
+    if (size.turned) {
+        pixmap = pixmap.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(size.devicePixelRatio);
+    }
+    return pixmap;
+}
+
+void PictureCache::clear()
+{
+    decodedPictures.clear();
+    scaledPictures.clear();
+}

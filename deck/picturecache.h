@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCache>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// How a picture is wanted: its size in device pixels, the device pixel ratio it is drawn at,
+// how it fits that size, and whether it is turned by 180 degrees as a reversed card lies.
+struct PictureSize
+{
+    QSize pixels;
+    qreal devicePixelRatio = 1.0;
+    Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+    bool turned = false;
+};
+
+// Card pictures decoded once and scaled once per size, instead of on every request. Files in
+// the compiled-in resources cannot change while the program runs and are known by their path
+// alone; a file on disk also by its modification and change times and its size, so that a
+// changed file is decoded afresh. Each cache drops its least recently used pictures beyond a
+// budget. A picture that cannot be decoded is not kept: it is tried again on the next request.
+class PictureCache
+{
+public:
+    static PictureCache &instance();
+
+    // The file decoded exactly as QPixmap(path) decodes it; null when missing or undecodable.
+    QPixmap decoded(const QString &path);
+    // decoded(path) scaled smoothly to the size (null for an empty size, as QPixmap::scaled
+    // gives), turned smoothly when asked, with the device pixel ratio set; nothing when the file
+    // cannot be decoded.
+    std::optional<QPixmap> scaled(const QString &path, const PictureSize &size);
+    // Forgets every picture.
+    void clear();
+
+private:
+    PictureCache();
+    static QString fileKey(const QString &path);
+
+    QCache<QString, QPixmap> decodedPictures;
+    QCache<QString, QPixmap> scaledPictures;
+};

@@ -1,0 +1,284 @@
+// How long each interaction takes to reach the screen, and what it costs afterwards.
+//
+// Drives the real main window at 1600 × 1050 (offscreen unless a platform is given). For each
+// interaction it prints the median over the runs of
+//   frame      the time from the action to the end of the first paint pass after it,
+//   frame CPU  the main thread's processor time in that span, which other programs on a busy
+//              machine do not stretch,
+//   CPU        the main thread's processor time from the action until 300 ms later, so that
+//              deferred layouts, fades and repaints count too,
+//   passes     the paint passes in those 300 ms,
+// beside the floor: repainting every widget of the unchanged window. Last, the resident memory
+// over 1,000 deals. Options: --runs N (default 11), --deals N (default 1000), --only TEXT (only
+// the interactions whose name holds TEXT), --trace (each widget painted after each action, with
+// its time, on standard error). Run with
+// QT_SCALE_FACTOR=2 for a high-density screen.
+
+#include "benchsupport.h"
+#include "testsupport.h"
+#include "ui/appfonts.h"
+#include "ui/appidentity.h"
+#include "ui/cardview.h"
+#include "ui/mainwindow.h"
+#include "ui/switch.h"
+
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int settleMs = 300;
+
+struct Figures
+{
+    QList<double> frameMs;
+    QList<double> frameCpuMs;
+    QList<double> cpuMs;
+    QList<double> passes;
+};
+
+class Bench
+{
+public:
+    Bench(FrameWatchApplication &app, int runs, const QString &only)
+        : app(app), runs(runs), only(only)
+    { }
+
+    void run(int deals);
+
+private:
+    void wait(int ms);
+    void sample(Figures &figures, const std::function<void()> &action);
+    void report(const char *name, const Figures &figures);
+    void measure(const char *name, const std::function<void()> &prepare,
+        const std::function<void()> &action);
+    QPushButton *button(const char *name) const
+    {
+        return window->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    void link(const QString &href) { emit browser->anchorClicked(QUrl(href)); }
+    void toIndex();
+
+    FrameWatchApplication &app;
+    int runs;
+    QString only;
+    MainWindow *window = nullptr;
+    QTextBrowser *browser = nullptr;
+};
+
+void Bench::wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Bench::sample(Figures &figures, const std::function<void()> &action)
+{
+    const auto passesBefore = app.passEnds().size();
+    const auto wall0 = BenchClock::wallNs();
+    const auto cpu0 = BenchClock::threadCpuNs();
+    app.traceFrom(wall0);
+    action();
+    const auto actionEnd = BenchClock::wallNs();
+    const auto actionEndCpu = BenchClock::threadCpuNs();
+    // Until 300 ms after the action, and on until its first paint pass if that is later.
+    const auto &passes = app.passEnds();
+    for (;;) {
+        const auto elapsedMs = (BenchClock::wallNs() - wall0) / 1000000;
+        const bool painted = passes.size() > passesBefore;
+        if (elapsedMs >= settleMs && (painted || elapsedMs >= 5 * settleMs))
+            break;
+        wait(int(std::max<qint64>(settleMs - elapsedMs, 5)));
+    }
+    const auto cpu = BenchClock::threadCpuNs() - cpu0;
+    const auto &ends = app.passEnds();
+    const bool painted = ends.size() > passesBefore;
+    const auto frameEnd = painted ? ends.at(passesBefore) : actionEnd;
+    const auto frameCpu = painted ? app.passEndsCpu().at(passesBefore) : actionEndCpu;
+    figures.frameMs.append((frameEnd - wall0) / 1e6);
+    figures.frameCpuMs.append((frameCpu - cpu0) / 1e6);
+    figures.cpuMs.append(cpu / 1e6);
+    figures.passes.append(double(ends.size() - passesBefore));
+}
+
+void Bench::report(const char *name, const Figures &figures)
+{
+    std::printf("%-44s %9.2f %9.2f %9.2f %7.1f\n", name, BenchClock::median(figures.frameMs),
+        BenchClock::median(figures.frameCpuMs), BenchClock::median(figures.cpuMs),
+        BenchClock::median(figures.passes));
+    std::fflush(stdout);
+}
+
+void Bench::measure(
+    const char *name, const std::function<void()> &prepare, const std::function<void()> &action)
+{
+    if (!only.isEmpty() && !QString::fromLatin1(name).contains(only))
+        return;
+    Figures figures;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare) {
+            prepare();
+            wait(settleMs);
+        }
+        sample(figures, action);
+    }
+    report(name, figures);
+}
+
+// From any state to the index, as the Book button would lead there when it can be pressed.
+void Bench::toIndex()
+{
+    if (window->isBookShown())
+        window->toggleBooks();
+    window->toggleBooks();
+}
+
+void Bench::run(int deals)
+{
+    MainWindow mainWindow;
+    window = &mainWindow;
+    browser = window->findChild<QTextBrowser *>(u"detailBrowser"_s);
+    window->resize(1600, 1050);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qFatal("the window was not exposed");
+    wait(500);
+    std::printf("device pixel ratio %.2f, %d runs, medians; resident memory after start %.1f MiB\n",
+        window->devicePixelRatioF(), runs, BenchClock::residentKiB() / 1024.0);
+    std::printf(
+        "%-44s %9s %9s %9s %7s\n", "interaction", "frame ms", "frame CPU", "CPU ms", "passes");
+
+    measure("repaint the unchanged window (floor)", {}, [this] {
+        const auto widgets = window->findChildren<QWidget *>();
+        for (auto *widget : widgets)
+            widget->update();
+        window->update();
+    });
+    measure(
+        "deal Modified Celtic Cross (10)", {}, [this] { button("celticCrossButton")->click(); });
+    measure("deal Timeline (3)", {}, [this] { button("timelineButton")->click(); });
+    measure("deal Yes/No (1)", {}, [this] { button("yesNoButton")->click(); });
+
+    // A drag to and fro between two sizes, and one through sizes not seen before.
+    button("celticCrossButton")->click();
+    window->resize(1100, 820);
+    wait(settleMs);
+    bool wide = false;
+    measure("drag step, 10 cards (1100x820 <-> 1130x845)", {}, [this, &wide] {
+        wide = !wide;
+        window->resize(wide ? QSize(1130, 845) : QSize(1100, 820));
+    });
+    int step = 0;
+    measure("drag step, 10 cards, new sizes", {}, [this, &step] {
+        ++step;
+        window->resize(1100 + 3 * step, 820 + 2 * step);
+    });
+    window->resize(1600, 1050);
+    wait(settleMs);
+
+    CardView *view = window->views().at(0);
+    const auto clickCard = [&view] {
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    };
+    measure(
+        "click a card -> its entry",
+        [&] {
+            if (window->isBookShown())
+                clickCard();
+        },
+        clickCard);
+    measure(
+        "click it again -> the reading",
+        [&] {
+            if (!window->isBookShown())
+                clickCard();
+        },
+        clickCard);
+
+    measure(
+        "Book -> the index",
+        [this] {
+            if (window->isBookShown())
+                button("bookButton")->click();
+        },
+        [this] { button("bookButton")->click(); });
+    measure(
+        "Book again -> the reading",
+        [this] {
+            if (!window->isBookShown())
+                button("bookButton")->click();
+        },
+        [this] { button("bookButton")->click(); });
+
+    const auto prepareIndex = [this] {
+        toIndex();
+    };
+    measure(
+        "chapter link (major-arcana.html)", prepareIndex, [this] { link(u"major-arcana.html"_s); });
+    measure(
+        "card link, first card (the-fool.htm)", prepareIndex, [this] { link(u"the-fool.htm"_s); });
+    measure("card link, last major (the-world.htm)", prepareIndex,
+        [this] { link(u"the-world.htm"_s); });
+    measure("card link, last card (king-of-pentacles.htm)", prepareIndex,
+        [this] { link(u"king-of-pentacles.htm"_s); });
+    if (window->isBookShown())
+        button("bookButton")->click();
+    wait(settleMs);
+
+    // Memory: the three spreads in turn, cards falling reversed too, the events of each deal
+    // handled before the next.
+    const char *const spreads[] = { "yesNoButton", "timelineButton", "celticCrossButton" };
+    if (!window->dealsReversed())
+        window->findChild<Switch *>(u"reversalSwitch"_s)->click();
+    std::printf("\nresident memory (MiB) after deals:");
+    for (int i = 0; i <= deals; ++i) {
+        if (i % (deals / 4 > 0 ? deals / 4 : 1) == 0) {
+            wait(settleMs);
+            std::printf(" %d: %.1f", i, BenchClock::residentKiB() / 1024.0);
+            std::fflush(stdout);
+        }
+        if (i == deals)
+            break;
+        button(spreads[i % 3])->click();
+        QCoreApplication::processEvents();
+        if (i % 10 == 9)
+            wait(60);
+    }
+    std::printf("\npeak resident memory (MiB): %.1f\n", BenchClock::peakResidentKiB() / 1024.0);
+    window = nullptr;
+}
+
+int argument(const QStringList &args, const QString &name, int fallback)
+{
+    const auto at = args.indexOf(name);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    FrameWatchApplication app(argc, argv);
+    app.setTracing(QCoreApplication::arguments().contains(u"--trace"_s));
+    useTemporarySettings();
+    setupApplicationIdentity(app);
+    setupApplicationFonts(app);
+    const auto args = QCoreApplication::arguments();
+    const auto onlyAt = args.indexOf(u"--only"_s);
+    Bench bench(app, argument(args, u"--runs"_s, 11),
+        onlyAt >= 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString());
+    bench.run(argument(args, u"--deals"_s, 1000));
+    return 0;
+}

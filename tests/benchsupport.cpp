@@ -1,0 +1,118 @@
+#include "benchsupport.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace BenchClock {
+
+namespace {
+
+qint64 clockNs(clockid_t clock)
+{
+    timespec ts {};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+qint64 statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB").arg(QLatin1String(field)),
+        QRegularExpression::MultilineOption);
+    const auto match = line.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+} // namespace
+
+qint64 wallNs()
+{
+    return clockNs(CLOCK_MONOTONIC);
+}
+
+qint64 threadCpuNs()
+{
+    return clockNs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+qint64 residentKiB()
+{
+    return statusKiB("VmRSS");
+}
+
+qint64 peakResidentKiB()
+{
+    return statusKiB("VmHWM");
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+} // namespace BenchClock
+
+FrameWatchApplication::FrameWatchApplication(int &argc, char **argv)
+    : QApplication(argc, argv), traceStart(BenchClock::wallNs())
+{ }
+
+void FrameWatchApplication::traceFrom(qint64 wallNs)
+{
+    traceStart = wallNs;
+    if (tracing)
+        std::fprintf(stderr, "action\n");
+}
+
+bool FrameWatchApplication::notify(QObject *receiver, QEvent *event)
+{
+    const auto type = event->type();
+    const bool pass
+        = type == QEvent::UpdateRequest || type == QEvent::Expose || type == QEvent::Paint;
+    if (!pass)
+        return QApplication::notify(receiver, event);
+    if (type == QEvent::Paint) {
+        painted = true;
+        if (tracing) {
+            std::fprintf(stderr, "  %8.2f ms  %s %s\n", (BenchClock::wallNs() - traceStart) / 1e6,
+                receiver->metaObject()->className(), qPrintable(receiver->objectName()));
+        }
+    }
+    ++depth;
+    const bool result = QApplication::notify(receiver, event);
+    if (--depth == 0 && painted) {
+        painted = false;
+        ends.append(BenchClock::wallNs());
+        endsCpu.append(BenchClock::threadCpuNs());
+    }
+    return result;
+}
+
+// Reports the first and the settled frame, in milliseconds after t0, once 400 ms passed
+// without a paint; exits without tearing down, as the figures are taken.
+void reportStartAndExit(FrameWatchApplication &app, qint64 t0)
+{
+    auto *poll = new QTimer(&app);
+    QObject::connect(poll, &QTimer::timeout, [&app, t0] {
+        const auto &ends = app.passEnds();
+        const auto now = BenchClock::wallNs();
+        if (ends.isEmpty() || now - ends.last() < 400000000)
+            return;
+        std::printf("%.2f %.2f %lld", (ends.first() - t0) / 1e6, (ends.last() - t0) / 1e6,
+            (long long)BenchClock::peakResidentKiB());
+        std::fflush(stdout);
+        _exit(0);
+    });
+    poll->start(10);
+}

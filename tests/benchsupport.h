@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QApplication>
+#include <QList>
+#include <QtGlobal>
+
+// Clocks and memory figures for the benchmarks.
+namespace BenchClock {
+// Monotonic wall time, shared by every process of the machine.
+qint64 wallNs();
+// Processor time of the calling thread.
+qint64 threadCpuNs();
+// Resident and peak resident memory of the process, from /proc/self/status.
+qint64 residentKiB();
+qint64 peakResidentKiB();
+double median(QList<double> values);
+} // namespace BenchClock
+
+// An application that notes when each paint pass ends: an update request or expose that
+// painted at least one widget, or a paint sent outside of one.
+class FrameWatchApplication : public QApplication
+{
+public:
+    FrameWatchApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // End times (BenchClock::wallNs) of the paint passes so far, and the main thread's processor
+    // time (BenchClock::threadCpuNs) at each.
+    const QList<qint64> &passEnds() const { return ends; }
+    const QList<qint64> &passEndsCpu() const { return endsCpu; }
+    // When tracing, each paint is written to standard error with its class, object name and
+    // time in milliseconds after the last traceFrom().
+    void setTracing(bool on) { tracing = on; }
+    void traceFrom(qint64 wallNs);
+
+private:
+    bool tracing = false;
+    qint64 traceStart = 0;
+    int depth = 0;
+    bool painted = false;
+    QList<qint64> ends;
+    QList<qint64> endsCpu;
+};
+
+// For the start-up benchmark: once 400 ms passed without a paint, prints the end of the first
+// and of the last paint pass in milliseconds after t0 (a BenchClock::wallNs time) and the peak
+// resident memory in KiB, then exits at once, without tearing down.
+void reportStartAndExit(FrameWatchApplication &app, qint64 t0);

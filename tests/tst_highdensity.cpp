@@ -1,0 +1,142 @@
+// Card pictures on a screen of any device pixel ratio: ctest runs this at ratios 1, 1.5 and 2
+// (QT_SCALE_FACTOR). The felt's cards and the index's thumbnails are drawn at the screen's own
+// pixels; the entry picture keeps its path and size.
+
+#include "deck/deck.h"
+#include "testsupport.h"
+#include "ui/appfonts.h"
+#include "ui/cardview.h"
+#include "ui/mainwindow.h"
+#include "ui/switch.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Every picture of the document with its format.
+QList<QTextImageFormat> pictures(const QTextDocument *document)
+{
+    QList<QTextImageFormat> found;
+    for (auto block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const auto format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                found.append(format.toImageFormat());
+        }
+    }
+    return found;
+}
+
+// The picture the document draws for a format: what it looks up by the resolved name.
+QPixmap drawnPicture(QTextDocument *document, const QTextImageFormat &format)
+{
+    const auto name = QUrl::fromEncoded(format.name().toUtf8());
+    return document->resource(QTextDocument::ImageResource, name).value<QPixmap>();
+}
+
+} // namespace
+
+class TestHighDensity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void feltCardsAtDevicePixels();
+    void indexThumbnailsAtDevicePixels();
+    void entryPictureKeepsPathAndSize();
+
+private:
+    QTextBrowser *browser() const { return window->findChild<QTextBrowser *>(u"detailBrowser"_s); }
+
+    std::unique_ptr<MainWindow> window;
+    qreal ratio = 1.0;
+};
+
+void TestHighDensity::initTestCase()
+{
+    useTemporarySettings();
+    setupApplicationFonts(*qApp);
+    const auto factor = qEnvironmentVariable("QT_SCALE_FACTOR");
+    ratio = factor.isEmpty() ? 1.0 : factor.toDouble();
+}
+
+void TestHighDensity::init()
+{
+    window = std::make_unique<MainWindow>();
+    window->resize(1600, 1050);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->views().at(0)->holdsCard());
+    QCOMPARE(window->devicePixelRatioF(), ratio);
+}
+
+void TestHighDensity::cleanup()
+{
+    window.reset();
+}
+
+// Reversed cards too: the turned picture keeps the ratio.
+void TestHighDensity::feltCardsAtDevicePixels()
+{
+    window->findChild<Switch *>(u"reversalSwitch"_s)->click();
+    for (int deal = 0; deal < 3; ++deal) {
+        window->findChild<QPushButton *>(u"celticCrossButton"_s)->click();
+        QTest::qWait(60);
+        for (const auto *view : window->views()) {
+            const auto label = view->image()->size();
+            const auto pixmap = view->image()->pixmap();
+            QCOMPARE(pixmap.devicePixelRatio(), ratio);
+            // The largest picture of the card's proportions within the label's device pixels.
+            QCOMPARE(pixmap.size(), QSize(683, 1200).scaled(label * ratio, Qt::KeepAspectRatio));
+            const auto expected
+                = Deck::pixmapFor(view->currentCard(), view->isReversed(), label, ratio);
+            QCOMPARE(pixmap.toImage(), expected.toImage());
+        }
+    }
+}
+
+void TestHighDensity::indexThumbnailsAtDevicePixels()
+{
+    window->findChild<QPushButton *>(u"bookButton"_s)->click();
+    auto *document = browser()->document();
+    const auto thumbnails = pictures(document);
+    QCOMPARE(thumbnails.size(), Deck::instance().cards.size());
+    for (const auto &format : thumbnails) {
+        QCOMPARE(QSizeF(format.width(), format.height()), QSizeF(40, 70));
+        const auto pixmap = drawnPicture(document, format);
+        QVERIFY2(!pixmap.isNull(), qPrintable(format.name()));
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(pixmap.size(), QSize(40, 70) * ratio);
+    }
+}
+
+// The entry shows the picture the page names at the size the book fixes, whatever the ratio.
+void TestHighDensity::entryPictureKeepsPathAndSize()
+{
+    auto *view = window->views().at(0);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    QCOMPARE(window->openEntryId(), view->currentCard().id);
+    const auto shown = pictures(browser()->document());
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().name(), u":/cards/rider-veyle-ostry/512/"_s + view->currentCard().file);
+    QCOMPARE(shown.first().width(), 190.0);
+    QCOMPARE(shown.first().height(), 333.91915641476277);
+}
+
+QTEST_MAIN(TestHighDensity)
+#include "tst_highdensity.moc"
