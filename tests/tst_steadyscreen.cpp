@@ -109,10 +109,16 @@ void TestSteadyScreen::idleCardLeftAloneByLayoutPasses()
     QVERIFY(effect);
     QTest::qWait(200);
     QCOMPARE(idle->graphicsEffect(), effect.data());
+    // Whatever size its label had when the card was first set, the picture fits it now.
+    const auto fitted = [idle] {
+        return QSize(683, 1200).scaled(idle->image()->size(), Qt::KeepAspectRatio);
+    };
+    QCOMPARE(idle->image()->pixmap().deviceIndependentSize().toSize(), fitted());
     const auto before = idle->image()->pixmap().size();
     window->resize(1100, 820);
     QTRY_VERIFY(idle->image()->pixmap().size() != before);
     QCOMPARE(idle->graphicsEffect(), effect.data());
+    QCOMPARE(idle->image()->pixmap().deviceIndependentSize().toSize(), fitted());
     QVERIFY(idle->isVisible());
 }
 

@@ -85,8 +85,11 @@ void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
         auto *view = cardViews.value(0);
         if (view) {
             // Run again by the show timers and every resize: the idle card already lying
-            // there is left alone rather than set again and repainted.
-            if (!view->shows(*card, false, false))
+            // there is not set again and repainted; its picture is only brought to the
+            // label's present size, should the label have changed since.
+            if (view->shows(*card, false, false))
+                view->refreshPixmap();
+            else
                 view->setCard(*card, false, false);
             const auto place = geometry.idleCardPosition();
             const auto size = geometry.viewSize();
