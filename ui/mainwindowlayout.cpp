@@ -123,8 +123,7 @@ void MainWindow::showAnswer(const SpreadGeometry &geometry)
     auto font = fittedLabelBaseFont(titleLabel ? titleLabel->font() : QFont());
     font.setItalic(true);
     font = fitFontToWidth(font, int(geometry.cardW), { answer });
-    if (answerLabel->font() != font)
-        answerLabel->setFont(font);
+    answerLabel->setFont(font);
     const int width = QFontMetrics(font).horizontalAdvance(answer);
     answerLabel->setGeometry(geometry.answerRect(width));
     raiseIfCovered(answerLabel);
@@ -138,8 +137,7 @@ void MainWindow::showPositionLabels(const SpreadGeometry &geometry)
     font.setItalic(true);
     for (int j = 0; j < positionLabels.size() && j < positionTexts.size(); ++j) {
         auto *label = positionLabels.at(j);
-        if (label->font() != font)
-            label->setFont(font);
+        label->setFont(font);
         const int width = QFontMetrics(font).horizontalAdvance(positionTexts.at(j));
         label->setGeometry(geometry.positionLabelRect(j, width));
         raiseIfCovered(label);
