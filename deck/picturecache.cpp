@@ -12,9 +12,10 @@ namespace {
 // Budgets in KiB. Decoded: the ten cards of the largest spread at full size (683 × 1200, 3.1 MiB
 // each), so that a resize rescales the cards on the table without decoding them. Scaled: every
 // card of the deck, upright, at the largest size of the felt's cards on a screen of ratio 1
-// (183 × 323). Reversed cards are turned afresh each time, which costs next to nothing.
+// (183 × 323, 18 MiB in all), and the index's thumbnails. Reversed cards are turned afresh each
+// time, which costs next to nothing.
 constexpr qsizetype decodedBudgetKiB = 32 * 1024;
-constexpr qsizetype scaledBudgetKiB = 18 * 1024;
+constexpr qsizetype scaledBudgetKiB = 20 * 1024;
 
 qsizetype costKiB(const QPixmap &pixmap)
 {

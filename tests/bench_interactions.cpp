@@ -232,8 +232,19 @@ void Bench::run(int deals)
     measure("card link, last card (king-of-pentacles.htm)", prepareIndex,
         [this] { link(u"king-of-pentacles.htm"_s); });
     if (window->isBookShown())
-        button("bookButton")->click();
+        window->toggleBooks();
     wait(settleMs);
+
+    // The deals above show many cards for the first time at this size; dealt on, every card has
+    // been seen.
+    for (int i = 0; i < 40; ++i) {
+        button("celticCrossButton")->click();
+        wait(20);
+    }
+    measure("deal Modified Celtic Cross, every card seen", {},
+        [this] { button("celticCrossButton")->click(); });
+    measure("deal Timeline, every card seen", {}, [this] { button("timelineButton")->click(); });
+    measure("deal Yes/No, every card seen", {}, [this] { button("yesNoButton")->click(); });
 
     // Memory: the three spreads in turn, cards falling reversed too, the events of each deal
     // handled before the next.

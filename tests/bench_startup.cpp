@@ -3,7 +3,8 @@
 // Starts both, one after the other, --runs times (default 11) and prints the medians of the
 // time from starting the process to its first painted frame and to its settled frame (the last
 // paint pass before 400 ms without one), and of the peak resident memory. Each child builds its
-// window exactly as its main function would, then reports and exits at once.
+// window exactly as its main function would, then reports and exits at once. One child alone:
+// bench_startup --child [--trace] T0, with T0 a BenchClock::wallNs time (CLOCK_MONOTONIC).
 
 #include "benchsupport.h"
 #include "testsupport.h"
@@ -94,9 +95,10 @@ int main(int argc, char *argv[])
             list.append(QString::fromLocal8Bit(argv[i]));
         return list;
     }();
-    if (args.size() == 3 && args.at(1) == u"--child"_s) {
-        const auto t0 = args.at(2).toLongLong();
+    if (args.size() >= 3 && args.at(1) == u"--child"_s) {
+        const auto t0 = args.last().toLongLong();
         FrameWatchApplication app(argc, argv);
+        app.setTracing(args.contains(u"--trace"_s));
         useTemporarySettings();
         setupApplicationIdentity(app);
         setupApplicationFonts(app);

@@ -1,5 +1,5 @@
 // What does not change on screen is left alone: no fade for a card that keeps its opacity, no
-// fresh idle card on every layout pass, no raise for a widget that nothing covers, no scroll
+// fresh idle card on every layout pass, no raise for a widget nothing covers, no scroll
 // bar hidden and shown again while a page is replaced.
 
 #include "testsupport.h"
@@ -9,6 +9,7 @@
 #include "ui/scrollbarhold.h"
 #include "ui/stacking.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
@@ -109,10 +110,16 @@ void TestSteadyScreen::idleCardLeftAloneByLayoutPasses()
     QVERIFY(effect);
     QTest::qWait(200);
     QCOMPARE(idle->graphicsEffect(), effect.data());
+    // Whatever size its label had when the card was first set, the picture fits it now.
+    const auto fitted = [idle] {
+        return QSize(683, 1200).scaled(idle->image()->size(), Qt::KeepAspectRatio);
+    };
+    QCOMPARE(idle->image()->pixmap().deviceIndependentSize().toSize(), fitted());
     const auto before = idle->image()->pixmap().size();
     window->resize(1100, 820);
     QTRY_VERIFY(idle->image()->pixmap().size() != before);
     QCOMPARE(idle->graphicsEffect(), effect.data());
+    QCOMPARE(idle->image()->pixmap().deviceIndependentSize().toSize(), fitted());
     QVERIFY(idle->isVisible());
 }
 
@@ -120,17 +127,22 @@ void TestSteadyScreen::raisedOnlyWhenCovered_data()
 {
     QTest::addColumn<QRect>("above");
     QTest::addColumn<bool>("aboveShown");
+    QTest::addColumn<bool>("shadow");
     QTest::addColumn<bool>("raised");
-    QTest::newRow("overlapping sibling above") << QRect(50, 50, 100, 100) << true << true;
-    QTest::newRow("hidden overlapping sibling above") << QRect(50, 50, 100, 100) << false << true;
-    QTest::newRow("sibling above beside it") << QRect(200, 0, 50, 50) << true << false;
-    QTest::newRow("edges touching") << QRect(100, 0, 50, 50) << true << false;
+    QTest::newRow("overlapping sibling above") << QRect(50, 50, 100, 100) << true << false << true;
+    QTest::newRow("hidden overlapping sibling above")
+        << QRect(50, 50, 100, 100) << false << false << true;
+    QTest::newRow("sibling above beside it") << QRect(200, 0, 50, 50) << true << false << false;
+    QTest::newRow("edges touching") << QRect(100, 0, 50, 50) << true << false << false;
+    // The felt's labels cast a shadow beyond their rectangle.
+    QTest::newRow("sibling above in its shadow") << QRect(104, 0, 50, 50) << true << true << true;
 }
 
 void TestSteadyScreen::raisedOnlyWhenCovered()
 {
     QFETCH(QRect, above);
     QFETCH(bool, aboveShown);
+    QFETCH(bool, shadow);
     QFETCH(bool, raised);
     QWidget parent;
     auto *below = new QWidget(&parent);
@@ -138,6 +150,12 @@ void TestSteadyScreen::raisedOnlyWhenCovered()
     auto *sibling = new QWidget(&parent);
     below->setGeometry(0, 0, 300, 300);
     widget->setGeometry(0, 0, 100, 100);
+    if (shadow) {
+        auto *effect = new QGraphicsDropShadowEffect(widget);
+        effect->setBlurRadius(6.0);
+        effect->setOffset(0, 2);
+        widget->setGraphicsEffect(effect);
+    }
     sibling->setGeometry(above);
     sibling->setVisible(aboveShown);
     raiseIfCovered(widget);

@@ -85,8 +85,11 @@ void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
         auto *view = cardViews.value(0);
         if (view) {
             // Run again by the show timers and every resize: the idle card already lying
-            // there is left alone rather than set again and repainted.
-            if (!view->shows(*card, false, false))
+            // there is not set again and repainted; its picture is only brought to the
+            // label's present size, should the label have changed since.
+            if (view->shows(*card, false, false))
+                view->refreshPixmap();
+            else
                 view->setCard(*card, false, false);
             const auto place = geometry.idleCardPosition();
             const auto size = geometry.viewSize();
@@ -120,8 +123,7 @@ void MainWindow::showAnswer(const SpreadGeometry &geometry)
     auto font = fittedLabelBaseFont(titleLabel ? titleLabel->font() : QFont());
     font.setItalic(true);
     font = fitFontToWidth(font, int(geometry.cardW), { answer });
-    if (answerLabel->font() != font)
-        answerLabel->setFont(font);
+    answerLabel->setFont(font);
     const int width = QFontMetrics(font).horizontalAdvance(answer);
     answerLabel->setGeometry(geometry.answerRect(width));
     raiseIfCovered(answerLabel);
@@ -135,8 +137,7 @@ void MainWindow::showPositionLabels(const SpreadGeometry &geometry)
     font.setItalic(true);
     for (int j = 0; j < positionLabels.size() && j < positionTexts.size(); ++j) {
         auto *label = positionLabels.at(j);
-        if (label->font() != font)
-            label->setFont(font);
+        label->setFont(font);
         const int width = QFontMetrics(font).horizontalAdvance(positionTexts.at(j));
         label->setGeometry(geometry.positionLabelRect(j, width));
         raiseIfCovered(label);
