@@ -87,5 +87,14 @@ void BenchSoak::longSoak()
         qMin(1000, actions), qlonglong(run.handedToDesktop().size()));
 }
 
-QTEST_MAIN(BenchSoak)
+int main(int argc, char *argv[])
+{
+    // The long run takes longer than Qt Test's five minutes for one test function.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "7200000");
+    QApplication app(argc, argv);
+    BenchSoak bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
 #include "bench_soak.moc"
