@@ -44,13 +44,26 @@ QString PictureCache::fileKey(const QString &path)
         .arg(info.size());
 }
 
+void PictureCache::prefetch(const QString &path)
+{
+    const auto key = fileKey(path);
+    if (decodedPictures.contains(key) || decoding.contains(key))
+        return;
+    decoding.insert(
+        key, std::async(std::launch::async, [path] { return QImageReader(path).read(); }).share());
+}
+
 QPixmap PictureCache::decoded(const QString &path)
 {
     const auto key = fileKey(path);
     if (const auto *hit = decodedPictures.object(key))
         return *hit;
-    // What QPixmap's own file loading does, without its small process-wide cache.
-    auto pixmap = QPixmap::fromImage(QImageReader(path).read());
+    // What QPixmap's own file loading does, without its small process-wide cache; the reading
+    // may have been started already.
+    const auto started = decoding.constFind(key);
+    const auto image = started != decoding.cend() ? started->get() : QImageReader(path).read();
+    decoding.remove(key);
+    auto pixmap = QPixmap::fromImage(image);
     if (!pixmap.isNull())
         decodedPictures.insert(key, new QPixmap(pixmap), costKiB(pixmap));
     return pixmap;
@@ -87,4 +100,5 @@ void PictureCache::clear()
 {
     decodedPictures.clear();
     scaledPictures.clear();
+    decoding.clear();
 }

@@ -5,6 +5,10 @@
 #include <QSize>
 #include <QString>
 
+#include <QHash>
+#include <QImage>
+
+#include <future>
 #include <optional>
 
 // How a picture is wanted: its size in device pixels, the device pixel ratio it is drawn at,
@@ -27,6 +31,10 @@ class PictureCache
 public:
     static PictureCache &instance();
 
+    // Starts decoding the file on a thread of its own, so that decoded(path) later finds the
+    // picture ready, or waits only for the rest. For the first picture the program shows, while
+    // it builds its window; a file already kept or on its way is not decoded twice.
+    void prefetch(const QString &path);
     // The file decoded exactly as QPixmap(path) decodes it; null when missing or undecodable.
     QPixmap decoded(const QString &path);
     // decoded(path) scaled smoothly to the size (null for an empty size, as QPixmap::scaled
@@ -42,4 +50,5 @@ private:
 
     QCache<QString, QPixmap> decodedPictures;
     QCache<QString, QPixmap> scaledPictures;
+    QHash<QString, std::shared_future<QImage>> decoding;
 };

@@ -82,15 +82,17 @@ bool FrameWatchApplication::notify(QObject *receiver, QEvent *event)
         = type == QEvent::UpdateRequest || type == QEvent::Expose || type == QEvent::Paint;
     if (!pass)
         return QApplication::notify(receiver, event);
-    if (type == QEvent::Paint) {
+    if (type == QEvent::Paint)
         painted = true;
-        if (tracing) {
-            std::fprintf(stderr, "  %8.2f ms  %s %s\n", (BenchClock::wallNs() - traceStart) / 1e6,
-                receiver->metaObject()->className(), qPrintable(receiver->objectName()));
-        }
-    }
+    const auto start = BenchClock::wallNs();
     ++depth;
     const bool result = QApplication::notify(receiver, event);
+    // The paint's own time: the widgets under it are painted after it returns.
+    if (tracing && type == QEvent::Paint) {
+        std::fprintf(stderr, "  %8.2f ms  %6.3f ms  %s %s\n", (start - traceStart) / 1e6,
+            (BenchClock::wallNs() - start) / 1e6, receiver->metaObject()->className(),
+            qPrintable(receiver->objectName()));
+    }
     if (--depth == 0 && painted) {
         painted = false;
         ends.append(BenchClock::wallNs());

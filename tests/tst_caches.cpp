@@ -5,10 +5,13 @@
 #include "deck/deck.h"
 #include "deck/picturecache.h"
 #include "testsupport.h"
+#include "ui/lazyicon.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTransform>
 
@@ -50,6 +53,9 @@ private slots:
     void init();
     void pictureIsAFreshRender_data();
     void pictureIsAFreshRender();
+    void lazyIconDrawsAsTheFile_data();
+    void lazyIconDrawsAsTheFile();
+    void lazyIconOfAnUnreadableFileIsEmpty();
     void changedPictureIsSeen();
     void undecodablePictureWarnsEveryTime();
     void changedPageIsSeen();
@@ -70,11 +76,14 @@ void TestCaches::pictureIsAFreshRender_data()
     QTest::addColumn<bool>("reversed");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("upright, felt size") << false << QSize(184, 323) << 1.0;
-    QTest::newRow("reversed, felt size") << true << QSize(184, 323) << 1.0;
-    QTest::newRow("upright, small felt") << false << QSize(111, 195) << 1.0;
-    QTest::newRow("reversed, ratio 1.5") << true << QSize(184, 323) << 1.5;
-    QTest::newRow("upright, ratio 2") << false << QSize(111, 195) << 2.0;
+    QTest::addColumn<bool>("prefetched");
+    QTest::newRow("upright, felt size") << false << QSize(184, 323) << 1.0 << false;
+    QTest::newRow("reversed, felt size") << true << QSize(184, 323) << 1.0 << false;
+    QTest::newRow("upright, small felt") << false << QSize(111, 195) << 1.0 << false;
+    QTest::newRow("reversed, ratio 1.5") << true << QSize(184, 323) << 1.5 << false;
+    QTest::newRow("upright, ratio 2") << false << QSize(111, 195) << 2.0 << false;
+    QTest::newRow("decoded ahead, felt size") << false << QSize(184, 323) << 1.0 << true;
+    QTest::newRow("decoded ahead, reversed, ratio 2") << true << QSize(111, 195) << 2.0 << true;
 }
 
 // Asked twice, the second answer coming from the cache: both are what Qt's own file loading,
@@ -84,7 +93,10 @@ void TestCaches::pictureIsAFreshRender()
     QFETCH(bool, reversed);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
+    QFETCH(bool, prefetched);
     const auto &card = Deck::instance().cards.at(10);
+    if (prefetched)
+        PictureCache::instance().prefetch(Deck::imagePathFor(card));
     auto fresh = QPixmap(Deck::imagePathFor(card))
                      .scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (reversed)
@@ -95,6 +107,60 @@ void TestCaches::pictureIsAFreshRender()
                                          : Deck::pixmapFor(card, reversed, size, ratio);
         QCOMPARE(pixmap.devicePixelRatio(), ratio);
         QCOMPARE(pixmap.toImage(), fresh.toImage());
+    }
+}
+
+void TestCaches::lazyIconDrawsAsTheFile_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::newRow("16, ratio 1") << QSize(16, 16) << 1.0 << QIcon::Normal;
+    QTest::newRow("48 × 32, ratio 1") << QSize(48, 32) << 1.0 << QIcon::Normal;
+    QTest::newRow("64, ratio 2") << QSize(64, 64) << 2.0 << QIcon::Normal;
+    QTest::newRow("256, ratio 1.5") << QSize(256, 256) << 1.5 << QIcon::Normal;
+    QTest::newRow("its own size") << QSize(1024, 1024) << 1.0 << QIcon::Normal;
+    QTest::newRow("larger than itself") << QSize(1500, 1500) << 1.0 << QIcon::Normal;
+    QTest::newRow("32, disabled") << QSize(32, 32) << 1.0 << QIcon::Disabled;
+    QTest::newRow("32, selected") << QSize(32, 32) << 1.0 << QIcon::Selected;
+}
+
+// Whatever is asked of it, the lazy icon answers as the icon Qt makes of the file.
+void TestCaches::lazyIconDrawsAsTheFile()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QIcon::Mode, mode);
+    const auto path = u":/app-icon.png"_s;
+    const QIcon expected(path);
+    const auto icon = lazyIcon(path);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(mode), expected.availableSizes(mode));
+    QCOMPARE(icon.actualSize(size, mode), expected.actualSize(size, mode));
+    const auto pixmap = icon.pixmap(size, ratio, mode);
+    QCOMPARE(pixmap.devicePixelRatio(), expected.pixmap(size, ratio, mode).devicePixelRatio());
+    QCOMPARE(pixmap.toImage(), expected.pixmap(size, ratio, mode).toImage());
+
+    QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+    auto fresh = painted;
+    for (auto [image, drawn] : { std::pair { &painted, icon }, std::pair { &fresh, expected } }) {
+        image->fill(Qt::transparent);
+        QPainter painter(image);
+        drawn.paint(&painter, QRect(QPoint(), size), Qt::AlignCenter, mode);
+    }
+    QCOMPARE(painted, fresh);
+}
+
+// A missing or broken file gives the icon Qt makes of it: one without a picture.
+void TestCaches::lazyIconOfAnUnreadableFileIsEmpty()
+{
+    FakeApplicationDir dir;
+    const auto broken = dir.write(u"broken.png"_s, "not a picture");
+    for (const auto &path : { u":/no-such-icon.png"_s, broken }) {
+        const auto icon = lazyIcon(path);
+        QCOMPARE(icon.isNull(), QIcon(path).isNull());
+        QVERIFY(icon.availableSizes().isEmpty());
+        QVERIFY(icon.pixmap(32).isNull());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/appidentity.h"
 
 #include "appconfig.h"
+#include "ui/lazyicon.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,7 +15,8 @@ void setupApplicationIdentity(QApplication &app)
     QCoreApplication::setApplicationVersion(QString::fromUtf16(AppConfig::version));
     QCoreApplication::setOrganizationName(u"nivola"_s);
     QCoreApplication::setOrganizationDomain(QString::fromUtf16(AppConfig::appId));
-    QGuiApplication::setWindowIcon(QIcon(u":/app-icon.png"_s));
+    // Decoded when the platform first draws it, not before the window is even built.
+    QGuiApplication::setWindowIcon(lazyIcon(u":/app-icon.png"_s));
     // Lets the desktop match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QString::fromUtf16(AppConfig::appId));
 }

@@ -65,6 +65,7 @@ private:
     void settleAfterShow();
     void layoutSpread();
     void layoutEmptyTable(const SpreadGeometry &geometry);
+    static void startDecodingIdleCard();
     void placeCard(int i, int x, int y, const SpreadGeometry &geometry);
     void showAnswer(const SpreadGeometry &geometry);
     void showPositionLabels(const SpreadGeometry &geometry);

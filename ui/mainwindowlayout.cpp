@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 
 #include "deck/deck.h"
+#include "deck/picturecache.h"
 #include "reading/yesnoverdict.h"
 #include "ui/cardview.h"
 #include "ui/stacking.h"
@@ -76,6 +77,13 @@ void MainWindow::placeCard(int i, int x, int y, const SpreadGeometry &geometry)
     const auto size = geometry.viewSize();
     cardViews.at(i)->setGeometry(x, y, size.width(), size.height());
     cardViews.at(i)->setFixedSize(size);
+}
+
+// The idle card is the first picture on the table: it is decoded while the window is built.
+void MainWindow::startDecodingIdleCard()
+{
+    if (const auto *card = idleCard())
+        PictureCache::instance().prefetch(Deck::imagePathFor(*card));
 }
 
 void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
