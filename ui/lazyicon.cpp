@@ -9,13 +9,22 @@
 
 namespace {
 
-// What every copy of one lazy icon shares: the file, its size, and once wanted, the icon of its
-// decoded picture.
+// What every copy of one lazy icon shares: the file and, once wanted, its size from the header
+// (invalid when the file cannot be read) and the icon of its decoded picture.
 struct LazyPicture
 {
     QString path;
-    QSize size;
+    std::optional<QSize> headerSize;
     std::optional<QIcon> icon;
+
+    QSize size()
+    {
+        if (!headerSize) {
+            const QImageReader header(path);
+            headerSize = header.canRead() ? header.size() : QSize();
+        }
+        return *headerSize;
+    }
 
     const QIcon &decoded()
     {
@@ -34,7 +43,9 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        auto actual = picture->size;
+        auto actual = picture->size();
+        if (!actual.isValid())
+            return {};
         if (actual.width() > size.width() || actual.height() > size.height())
             actual.scale(size, Qt::KeepAspectRatio);
         return actual;
@@ -42,8 +53,8 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        if (mode == QIcon::Normal && state == QIcon::Off)
-            return { picture->size };
+        if (mode == QIcon::Normal && state == QIcon::Off && picture->size().isValid())
+            return { picture->size() };
         return {};
     }
 
@@ -69,11 +80,7 @@ private:
 
 QIcon lazyIcon(const QString &path)
 {
-    const QImageReader header(path);
-    if (!header.canRead() || !header.size().isValid())
-        return QIcon(path);
     auto picture = std::make_shared<LazyPicture>();
     picture->path = path;
-    picture->size = header.size();
     return QIcon(new LazyIconEngine(picture));
 }
