@@ -69,13 +69,26 @@ QPixmap PictureCache::decoded(const QString &path)
     return pixmap;
 }
 
+QString PictureCache::scaledKey(const QString &fileKey, const PictureSize &size)
+{
+    return u"%1\n%2x%3@%4 %5"_s.arg(fileKey)
+        .arg(size.pixels.width())
+        .arg(size.pixels.height())
+        .arg(size.devicePixelRatio)
+        .arg(int(size.mode));
+}
+
+QPixmap PictureCache::scaledFrom(const QPixmap &source, const PictureSize &size)
+{
+    auto pixmap = source.scaled(size.pixels, size.mode, Qt::SmoothTransformation);
+    if (!pixmap.isNull())
+        pixmap.setDevicePixelRatio(size.devicePixelRatio);
+    return pixmap;
+}
+
 std::optional<QPixmap> PictureCache::scaled(const QString &path, const PictureSize &size)
 {
-    const auto key = u"%1\n%2x%3@%4 %5"_s.arg(fileKey(path))
-                         .arg(size.pixels.width())
-                         .arg(size.pixels.height())
-                         .arg(size.devicePixelRatio)
-                         .arg(int(size.mode));
+    const auto key = scaledKey(fileKey(path), size);
     QPixmap pixmap;
     if (const auto *hit = scaledPictures.object(key)) {
         pixmap = *hit;
@@ -83,10 +96,9 @@ std::optional<QPixmap> PictureCache::scaled(const QString &path, const PictureSi
         const auto source = decoded(path);
         if (source.isNull())
             return std::nullopt;
-        pixmap = source.scaled(size.pixels, size.mode, Qt::SmoothTransformation);
+        pixmap = scaledFrom(source, size);
         if (pixmap.isNull())
             return pixmap;
-        pixmap.setDevicePixelRatio(size.devicePixelRatio);
         scaledPictures.insert(key, new QPixmap(pixmap), costKiB(pixmap));
     }
     if (size.turned) {
@@ -94,6 +106,33 @@ std::optional<QPixmap> PictureCache::scaled(const QString &path, const PictureSi
         pixmap.setDevicePixelRatio(size.devicePixelRatio);
     }
     return pixmap;
+}
+
+bool PictureCache::holdsScaled(const QString &path, const PictureSize &size) const
+{
+    return scaledPictures.contains(scaledKey(fileKey(path), size));
+}
+
+bool PictureCache::keepScaled(const QString &path, const QString &decodedKey,
+    const QImage &decodedImage, const PictureSize &size)
+{
+    if (fileKey(path) != decodedKey)
+        return true;
+    const auto key = scaledKey(decodedKey, size);
+    if (scaledPictures.contains(key))
+        return true;
+    // What decoded(path) would have given, scaled as scaled() scales it.
+    const auto source = QPixmap::fromImage(decodedImage);
+    if (source.isNull())
+        return true;
+    const auto pixmap = scaledFrom(source, size);
+    if (pixmap.isNull())
+        return true;
+    const auto cost = costKiB(pixmap);
+    if (scaledPictures.totalCost() + cost > scaledPictures.maxCost())
+        return false;
+    scaledPictures.insert(key, new QPixmap(pixmap), cost);
+    return true;
 }
 
 void PictureCache::clear()

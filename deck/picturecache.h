@@ -41,12 +41,22 @@ public:
     // gives), turned smoothly when asked, with the device pixel ratio set; nothing when the file
     // cannot be decoded.
     std::optional<QPixmap> scaled(const QString &path, const PictureSize &size);
+    // Whether scaled(path, size) would answer without decoding.
+    bool holdsScaled(const QString &path, const PictureSize &size) const;
+    // Keeps the file's picture, decoded ahead of need, scaled as scaled() would scale it; false
+    // when it is not kept because the budget is full. The key is the file's as it was when the
+    // decoding started: a file changed since is left to be decoded afresh.
+    bool keepScaled(const QString &path, const QString &decodedKey, const QImage &decodedImage,
+        const PictureSize &size);
+    // The file's key in the caches: its path and, for a file on disk, its times and size.
+    static QString fileKey(const QString &path);
     // Forgets every picture.
     void clear();
 
 private:
     PictureCache();
-    static QString fileKey(const QString &path);
+    static QString scaledKey(const QString &fileKey, const PictureSize &size);
+    static QPixmap scaledFrom(const QPixmap &source, const PictureSize &size);
 
     QCache<QString, QPixmap> decodedPictures;
     QCache<QString, QPixmap> scaledPictures;

@@ -4,6 +4,7 @@
 #include "book/bookpages.h"
 #include "deck/deck.h"
 #include "deck/picturecache.h"
+#include "deck/pictureprefetch.h"
 #include "testsupport.h"
 #include "ui/lazyicon.h"
 
@@ -12,8 +13,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTransform>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,6 +57,8 @@ private slots:
     void init();
     void pictureIsAFreshRender_data();
     void pictureIsAFreshRender();
+    void prefetchKeepsFreshRenders();
+    void prefetchStopsAtTheBudget();
     void lazyIconDrawsAsTheFile_data();
     void lazyIconDrawsAsTheFile();
     void lazyIconOfAnUnreadableFileIsEmpty();
@@ -108,6 +114,53 @@ void TestCaches::pictureIsAFreshRender()
         QCOMPARE(pixmap.devicePixelRatio(), ratio);
         QCOMPARE(pixmap.toImage(), fresh.toImage());
     }
+}
+
+// Pictures brought ahead of need are the pictures a request would have made.
+void TestCaches::prefetchKeepsFreshRenders()
+{
+    const QSize size(111, 195);
+    PictureSize wanted;
+    wanted.pixels = size;
+    QStringList paths;
+    for (int i : { 3, 30, 77 })
+        paths.append(Deck::imagePathFor(Deck::instance().cards.at(i)));
+    PicturePrefetch prefetch;
+    QSignalSpy finished(&prefetch, &PicturePrefetch::finished);
+    prefetch.start(paths, wanted);
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!prefetch.isRunning());
+    for (int i : { 3, 30, 77 }) {
+        const auto &card = Deck::instance().cards.at(i);
+        QVERIFY(PictureCache::instance().holdsScaled(Deck::imagePathFor(card), wanted));
+        const auto fresh = QPixmap(Deck::imagePathFor(card))
+                               .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(Deck::pixmapFor(card, false, size).toImage(), fresh.toImage());
+    }
+}
+
+// Large pictures fill the budget after a few; the prefetch then ends without pushing out
+// what the program asked for itself.
+void TestCaches::prefetchStopsAtTheBudget()
+{
+    const auto &cards = Deck::instance().cards;
+    PictureSize asked;
+    asked.pixels = QSize(120, 210);
+    Deck::pixmapFor(cards.at(0), false, asked.pixels);
+    PictureSize huge;
+    huge.pixels = QSize(1000, 1757);
+    QStringList paths;
+    for (int i = 1; i < 12; ++i)
+        paths.append(Deck::imagePathFor(cards.at(i)));
+    PicturePrefetch prefetch;
+    QSignalSpy finished(&prefetch, &PicturePrefetch::finished);
+    prefetch.start(paths, huge);
+    QVERIFY(finished.wait(20000));
+    auto &cache = PictureCache::instance();
+    QVERIFY(cache.holdsScaled(Deck::imagePathFor(cards.at(0)), asked));
+    const auto held = std::count_if(paths.cbegin(), paths.cend(),
+        [&](const QString &path) { return cache.holdsScaled(path, huge); });
+    QVERIFY2(held >= 1 && held < paths.size(), qPrintable(QString::number(held)));
 }
 
 void TestCaches::lazyIconDrawsAsTheFile_data()

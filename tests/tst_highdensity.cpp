@@ -3,6 +3,8 @@
 // pixels; the entry picture keeps its path and size.
 
 #include "deck/deck.h"
+#include "deck/picturecache.h"
+#include "deck/pictureprefetch.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
 #include "ui/cardview.h"
@@ -59,6 +61,7 @@ private slots:
     void feltCardsAtDevicePixels();
     void indexThumbnailsAtDevicePixels();
     void entryPictureKeepsPathAndSize();
+    void deckPicturesReadyAhead();
 
 private:
     QTextBrowser *browser() const { return window->findChild<QTextBrowser *>(u"detailBrowser"_s); }
@@ -136,6 +139,26 @@ void TestHighDensity::entryPictureKeepsPathAndSize()
     QCOMPARE(shown.first().name(), u":/cards/rider-veyle-ostry/512/"_s + view->currentCard().file);
     QCOMPARE(shown.first().width(), 190.0);
     QCOMPARE(shown.first().height(), 333.91915641476277);
+}
+
+// Once the window has settled, the deck's pictures are brought ahead at the felt's card size,
+// as far as the cache's budget goes: all of them on a screen of ratio 1.
+void TestHighDensity::deckPicturesReadyAhead()
+{
+    PicturePrefetch *prefetch = nullptr;
+    QTRY_VERIFY((prefetch = window->findChild<PicturePrefetch *>()));
+    QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
+    PictureSize size;
+    size.pixels = window->views().at(0)->image()->size() * ratio;
+    size.devicePixelRatio = ratio;
+    const auto &cards = Deck::instance().cards;
+    const auto held = std::count_if(cards.cbegin(), cards.cend(), [&size](const Card &card) {
+        return PictureCache::instance().holdsScaled(Deck::imagePathFor(card), size);
+    });
+    if (ratio == 1.0)
+        QCOMPARE(held, cards.size());
+    else
+        QVERIFY(held > 0);
 }
 
 QTEST_MAIN(TestHighDensity)

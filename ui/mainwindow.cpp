@@ -341,6 +341,7 @@ void MainWindow::settleAfterShow()
     }
     fitOverlays();
     layoutSpread();
+    prefetchPictures();
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -12,6 +12,7 @@
 
 class CardView;
 class FeltView;
+class PicturePrefetch;
 class QAction;
 class QLabel;
 class QPrinter;
@@ -66,6 +67,7 @@ private:
     void layoutSpread();
     void layoutEmptyTable(const SpreadGeometry &geometry);
     static void startDecodingIdleCard();
+    void prefetchPictures();
     void placeCard(int i, int x, int y, const SpreadGeometry &geometry);
     void showAnswer(const SpreadGeometry &geometry);
     void showPositionLabels(const SpreadGeometry &geometry);
@@ -113,6 +115,8 @@ private:
     QWidget *controlsBar = nullptr;
     bool majorOnly = false;
     bool allowReversed = false;
+    PicturePrefetch *picturePrefetch = nullptr;
+    QSize prefetchedPixels;
 
     BookHistory bookHistory;
     QAction *bookIndexAction = nullptr;

@@ -3,11 +3,13 @@
 #include "ui/mainwindow.h"
 
 #include "deck/deck.h"
+#include "deck/pictureprefetch.h"
 #include "spread/dealing.h"
 #include "ui/cardview.h"
 #include "ui/switch.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -56,6 +58,31 @@ void MainWindow::deal(int n)
     showPanel(false);
     refreshControls();
     animateCardDimming();
+}
+
+// Every card's picture at the size the felt shows cards, so that no deal decodes one: the felt
+// has settled after the window was shown. The pictures are as large as the window, so they are
+// brought at one size only, the first one settled.
+void MainWindow::prefetchPictures()
+{
+    const auto *view = cardViews.value(0);
+    if (!view || !view->isVisible())
+        return;
+    const auto label = view->image()->size();
+    if (label.width() <= 9)
+        return;
+    PictureSize size;
+    size.devicePixelRatio = devicePixelRatioF();
+    size.pixels = size.devicePixelRatio == 1.0 ? label : label * size.devicePixelRatio;
+    if (size.pixels == prefetchedPixels)
+        return;
+    prefetchedPixels = size.pixels;
+    QStringList paths;
+    for (const auto &card : Deck::instance().cards)
+        paths.append(Deck::imagePathFor(card));
+    if (!picturePrefetch)
+        picturePrefetch = new PicturePrefetch(this);
+    picturePrefetch->start(paths, size);
 }
 
 void MainWindow::refreshControls()

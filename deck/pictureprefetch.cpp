@@ -1,0 +1,49 @@
+#include "deck/pictureprefetch.h"
+
+#include <QImageReader>
+#include <QMetaObject>
+
+PicturePrefetch::PicturePrefetch(QObject *parent) : QObject(parent) { }
+
+PicturePrefetch::~PicturePrefetch()
+{
+    // The decoding thread posts its picture to this object; once destroyed, the post is dropped.
+    queue.clear();
+    if (decoding.valid())
+        decoding.wait();
+}
+
+void PicturePrefetch::start(const QStringList &paths, const PictureSize &size)
+{
+    queue = paths;
+    wanted = size;
+    if (!decoding.valid())
+        decodeNext();
+}
+
+void PicturePrefetch::decodeNext()
+{
+    auto &cache = PictureCache::instance();
+    while (!queue.isEmpty() && cache.holdsScaled(queue.constFirst(), wanted))
+        queue.removeFirst();
+    if (queue.isEmpty()) {
+        emit finished();
+        return;
+    }
+    const auto path = queue.takeFirst();
+    const auto key = PictureCache::fileKey(path);
+    decoding = std::async(std::launch::async, [this, path, key] {
+        const auto image = QImageReader(path).read();
+        QMetaObject::invokeMethod(
+            this, [this, path, key, image] { keep(path, key, image); }, Qt::QueuedConnection);
+    });
+}
+
+void PicturePrefetch::keep(const QString &path, const QString &fileKey, const QImage &image)
+{
+    decoding.wait();
+    decoding = {};
+    if (!PictureCache::instance().keepScaled(path, fileKey, image, wanted))
+        queue.clear();
+    decodeNext();
+}

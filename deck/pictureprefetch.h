@@ -1,0 +1,40 @@
+#pragma once
+
+#include "deck/picturecache.h"
+
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+
+#include <future>
+
+// Brings pictures into the cache ahead of need, so that the first deal of a card finds its
+// picture ready instead of decoding it in the middle of a frame. The files are decoded one at a
+// time on a thread of their own; each is scaled and kept on the owner's thread between events,
+// exactly as a request for it would have done. It never pushes a picture out of the cache: it
+// stops where the cache's budget is full.
+class PicturePrefetch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PicturePrefetch(QObject *parent = nullptr);
+    // Waits for the picture being decoded, if any; the rest are not decoded.
+    ~PicturePrefetch() override;
+
+    // Replaces what is left of any earlier run with these files at this size.
+    void start(const QStringList &paths, const PictureSize &size);
+    bool isRunning() const { return decoding.valid(); }
+
+signals:
+    // The run has ended: every file kept, or the budget full.
+    void finished();
+
+private:
+    void decodeNext();
+    void keep(const QString &path, const QString &fileKey, const QImage &image);
+
+    QStringList queue;
+    PictureSize wanted;
+    std::future<void> decoding;
+};
