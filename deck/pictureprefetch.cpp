@@ -3,7 +3,15 @@
 #include <QImageReader>
 #include <QMetaObject>
 
-PicturePrefetch::PicturePrefetch(QObject *parent) : QObject(parent) { }
+PicturePrefetch::PicturePrefetch(QObject *parent) : QObject(parent)
+{
+    delay.setSingleShot(true);
+    delay.setInterval(250);
+    connect(&delay, &QTimer::timeout, this, [this] {
+        if (!decoding.valid())
+            decodeNext();
+    });
+}
 
 PicturePrefetch::~PicturePrefetch()
 {
@@ -17,8 +25,7 @@ void PicturePrefetch::start(const QStringList &paths, const PictureSize &size)
 {
     queue = paths;
     wanted = size;
-    if (!decoding.valid())
-        decodeNext();
+    delay.start();
 }
 
 void PicturePrefetch::decodeNext()

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <future>
 
@@ -22,9 +23,11 @@ public:
     // Waits for the picture being decoded, if any; the rest are not decoded.
     ~PicturePrefetch() override;
 
-    // Replaces what is left of any earlier run with these files at this size.
+    // Replaces what is left of any earlier run with these files at this size. The run begins
+    // once a quarter of a second has passed without another start, so that it keeps clear of
+    // the frames of a window still settling.
     void start(const QStringList &paths, const PictureSize &size);
-    bool isRunning() const { return decoding.valid(); }
+    bool isRunning() const { return delay.isActive() || decoding.valid(); }
 
 signals:
     // The run has ended: every file kept, or the budget full.
@@ -34,6 +37,7 @@ private:
     void decodeNext();
     void keep(const QString &path, const QString &fileKey, const QImage &image);
 
+    QTimer delay;
     QStringList queue;
     PictureSize wanted;
     std::future<void> decoding;

@@ -62,7 +62,7 @@ void MainWindow::deal(int n)
 
 // Every card's picture at the size the felt shows cards, so that no deal decodes one: the felt
 // has settled after the window was shown. The pictures are as large as the window, so they are
-// brought at one size only, the first one settled.
+// brought at one size only: the one the window settles at once shown.
 void MainWindow::prefetchPictures()
 {
     const auto *view = cardViews.value(0);
