@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QTransform>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -12,8 +14,9 @@ namespace {
 // Budgets in KiB. Decoded: the ten cards of the largest spread at full size (683 × 1200, 3.1 MiB
 // each), so that a resize rescales the cards on the table without decoding them. Scaled: every
 // card of the deck, upright, at the largest size of the felt's cards on a screen of ratio 1
-// (183 × 323, 18 MiB in all), and the index's thumbnails. Reversed cards are turned afresh each
-// time, which costs next to nothing.
+// (183 × 323, 18 MiB in all), and the index's thumbnails; on a high-density screen, as much
+// again for each further device pixel of a pixel. Reversed cards are turned afresh each time,
+// which costs next to nothing.
 constexpr qsizetype decodedBudgetKiB = 32 * 1024;
 constexpr qsizetype scaledBudgetKiB = 20 * 1024;
 
@@ -106,6 +109,14 @@ std::optional<QPixmap> PictureCache::scaled(const QString &path, const PictureSi
         pixmap.setDevicePixelRatio(size.devicePixelRatio);
     }
     return pixmap;
+}
+
+void PictureCache::makeRoomForDevicePixelRatio(qreal devicePixelRatio)
+{
+    const auto room
+        = qsizetype(scaledBudgetKiB * std::max(1.0, devicePixelRatio * devicePixelRatio));
+    if (room > scaledPictures.maxCost())
+        scaledPictures.setMaxCost(room);
 }
 
 bool PictureCache::holdsScaled(const QString &path, const PictureSize &size) const

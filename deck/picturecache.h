@@ -41,6 +41,9 @@ public:
     // gives), turned smoothly when asked, with the device pixel ratio set; nothing when the file
     // cannot be decoded.
     std::optional<QPixmap> scaled(const QString &path, const PictureSize &size);
+    // Gives the scaled pictures room for pictures drawn at this device pixel ratio: as many as
+    // at ratio 1, each holding the ratio squared as many pixels. The room never shrinks.
+    void makeRoomForDevicePixelRatio(qreal devicePixelRatio);
     // Whether scaled(path, size) would answer without decoding.
     bool holdsScaled(const QString &path, const PictureSize &size) const;
     // Keeps the file's picture, decoded ahead of need, scaled as scaled() would scale it; false

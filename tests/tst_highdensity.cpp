@@ -141,8 +141,8 @@ void TestHighDensity::entryPictureKeepsPathAndSize()
     QCOMPARE(shown.first().height(), 333.91915641476277);
 }
 
-// Once the window has settled, the deck's pictures are brought ahead at the felt's card size,
-// as far as the cache's budget goes: all of them on a screen of ratio 1.
+// Once the window has settled, the deck's pictures are brought ahead at the felt's card size in
+// device pixels, every one of them: the cache makes room for a high-density screen.
 void TestHighDensity::deckPicturesReadyAhead()
 {
     PicturePrefetch *prefetch = nullptr;
@@ -155,10 +155,7 @@ void TestHighDensity::deckPicturesReadyAhead()
     const auto held = std::count_if(cards.cbegin(), cards.cend(), [&size](const Card &card) {
         return PictureCache::instance().holdsScaled(Deck::imagePathFor(card), size);
     });
-    if (ratio == 1.0)
-        QCOMPARE(held, cards.size());
-    else
-        QVERIFY(held > 0);
+    QCOMPARE(held, cards.size());
 }
 
 QTEST_MAIN(TestHighDensity)

@@ -77,6 +77,7 @@ void MainWindow::prefetchPictures()
     if (size.pixels == prefetchedPixels)
         return;
     prefetchedPixels = size.pixels;
+    PictureCache::instance().makeRoomForDevicePixelRatio(size.devicePixelRatio);
     QStringList paths;
     for (const auto &card : Deck::instance().cards)
         paths.append(Deck::imagePathFor(card));
