@@ -64,9 +64,10 @@ QPixmap PictureCache::decoded(const QString &path)
     // What QPixmap's own file loading does, without its small process-wide cache; the reading
     // may have been started already.
     const auto started = decoding.constFind(key);
-    const auto image = started != decoding.cend() ? started->get() : QImageReader(path).read();
+    auto image = started != decoding.cend() ? started->get() : QImageReader(path).read();
     decoding.remove(key);
-    auto pixmap = QPixmap::fromImage(image);
+    // The only holder of the picture now, so it is converted in place, not copied.
+    auto pixmap = QPixmap::fromImage(std::move(image));
     if (!pixmap.isNull())
         decodedPictures.insert(key, new QPixmap(pixmap), costKiB(pixmap));
     return pixmap;
@@ -124,8 +125,8 @@ bool PictureCache::holdsScaled(const QString &path, const PictureSize &size) con
     return scaledPictures.contains(scaledKey(fileKey(path), size));
 }
 
-bool PictureCache::keepScaled(const QString &path, const QString &decodedKey,
-    const QImage &decodedImage, const PictureSize &size)
+bool PictureCache::keepScaled(
+    const QString &path, const QString &decodedKey, QImage decodedImage, const PictureSize &size)
 {
     if (fileKey(path) != decodedKey)
         return true;
@@ -133,7 +134,7 @@ bool PictureCache::keepScaled(const QString &path, const QString &decodedKey,
     if (scaledPictures.contains(key))
         return true;
     // What decoded(path) would have given, scaled as scaled() scales it.
-    const auto source = QPixmap::fromImage(decodedImage);
+    const auto source = QPixmap::fromImage(std::move(decodedImage));
     if (source.isNull())
         return true;
     const auto pixmap = scaledFrom(source, size);

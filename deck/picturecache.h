@@ -49,7 +49,7 @@ public:
     // Keeps the file's picture, decoded ahead of need, scaled as scaled() would scale it; false
     // when it is not kept because the budget is full. The key is the file's as it was when the
     // decoding started: a file changed since is left to be decoded afresh.
-    bool keepScaled(const QString &path, const QString &decodedKey, const QImage &decodedImage,
+    bool keepScaled(const QString &path, const QString &decodedKey, QImage decodedImage,
         const PictureSize &size);
     // The file's key in the caches: its path and, for a file on disk, its times and size.
     static QString fileKey(const QString &path);

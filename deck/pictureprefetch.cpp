@@ -40,17 +40,20 @@ void PicturePrefetch::decodeNext()
     const auto path = queue.takeFirst();
     const auto key = PictureCache::fileKey(path);
     decoding = std::async(std::launch::async, [this, path, key] {
-        const auto image = QImageReader(path).read();
         QMetaObject::invokeMethod(
-            this, [this, path, key, image] { keep(path, key, image); }, Qt::QueuedConnection);
+            this,
+            [this, path, key, image = QImageReader(path).read()]() mutable {
+                keep(path, key, std::move(image));
+            },
+            Qt::QueuedConnection);
     });
 }
 
-void PicturePrefetch::keep(const QString &path, const QString &fileKey, const QImage &image)
+void PicturePrefetch::keep(const QString &path, const QString &fileKey, QImage image)
 {
     decoding.wait();
     decoding = {};
-    if (!PictureCache::instance().keepScaled(path, fileKey, image, wanted))
+    if (!PictureCache::instance().keepScaled(path, fileKey, std::move(image), wanted))
         queue.clear();
     decodeNext();
 }

@@ -35,7 +35,7 @@ signals:
 
 private:
     void decodeNext();
-    void keep(const QString &path, const QString &fileKey, const QImage &image);
+    void keep(const QString &path, const QString &fileKey, QImage image);
 
     QTimer delay;
     QStringList queue;
