@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QCache>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-
-#include <QHash>
-#include <QImage>
 
 #include <future>
 #include <optional>
