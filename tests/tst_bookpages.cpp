@@ -2,6 +2,7 @@
 #include "book/cardentry.h"
 #include "deck/deck.h"
 #include "reading/readingdocument.h"
+#include "reading/readingtext.h"
 #include "reading/yesnoverdict.h"
 #include "testsupport.h"
 
@@ -83,6 +84,7 @@ private slots:
     void cardPageVerdicts();
     void celticCrossChapterQuotesTheReadingsPositions();
     void quickReferenceLinksEveryMinorCard();
+    void workedReadingsQuoteTheProgram();
 };
 
 void TestBookPages::initTestCase()
@@ -409,6 +411,74 @@ void TestBookPages::quickReferenceLinksEveryMinorCard()
         const auto page = QFileInfo(bookPageFor(card)).fileName();
         QVERIFY2(links.contains(page), qPrintable(card.name + u" is missing"_s));
     }
+}
+
+// The worked readings show the program's own reading of fixed cards in shaded boxes. Each box is
+// read back and must still be what the program writes for those cards, so that a changed meaning
+// or rule cannot leave it stale. A box with the spread's title names its cards in their own
+// lines; a box holding only the end of a long reading follows a table of positions naming them.
+void TestBookPages::workedReadingsQuoteTheProgram()
+{
+    const auto chapter = BookPages::readPage(bookFolder + u"/worked-readings.html"_s);
+    static const QRegularExpression box(u"<table[^>]*bgcolor=\"#EDE6D6\"[^>]*>(.*?)</table>"_s,
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression positionsTable(
+        u"<table[^>]*cellpadding=\"3\"[^>]*>(.*?)</table>"_s,
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression positionedCard(u"<a href=\"[^\"]*\">([^<]+)</a>( \\(R\\))?"_s);
+    static const QRegularExpression reversedMark(u"\\s*\\(R\\)$"_s);
+    // The document parts a card's name from its "(R)" by two fixed spaces, the plain text by one.
+    const auto nonBlankLines = [](const QString &text) {
+        QStringList lines;
+        for (const auto &line : text.split(u'\n')) {
+            if (!line.trimmed().isEmpty())
+                lines.append(line.simplified());
+        }
+        return lines;
+    };
+    QHash<QString, Card> cardsByName;
+    for (const auto &card : std::as_const(Deck::instance().cards))
+        cardsByName.insert(card.name, card);
+
+    int boxes = 0;
+    for (const auto &match : box.globalMatch(chapter)) {
+        ++boxes;
+        QTextDocument document;
+        document.setHtml(match.captured(1));
+        const auto quoted = nonBlankLines(document.toPlainText());
+        QVERIFY(!quoted.isEmpty());
+        int spreadSize = 0;
+        for (int size : { 1, 3, 10 }) {
+            if (quoted.first() == spreadTitle(size))
+                spreadSize = size;
+        }
+        DealtCards dealt;
+        if (spreadSize != 0) {
+            for (const auto &line : quoted) {
+                auto name = line;
+                const bool reversed = name.contains(reversedMark);
+                name.remove(reversedMark);
+                if (cardsByName.contains(name))
+                    dealt.append({ cardsByName.value(name), reversed });
+            }
+        } else {
+            QRegularExpressionMatch table;
+            for (const auto &candidate :
+                positionsTable.globalMatch(chapter.left(match.capturedStart())))
+                table = candidate;
+            QVERIFY2(table.hasMatch(), qPrintable(quoted.first()));
+            for (const auto &row : positionedCard.globalMatch(table.captured(1))) {
+                QVERIFY2(cardsByName.contains(row.captured(1)), qPrintable(row.captured(1)));
+                dealt.append({ cardsByName.value(row.captured(1)), row.hasCaptured(2) });
+            }
+            spreadSize = int(dealt.size());
+        }
+        QCOMPARE(dealt.size(), spreadSize);
+        const auto written = nonBlankLines(readingText(spreadSize, dealt));
+        QVERIFY(quoted.size() <= written.size());
+        QCOMPARE(quoted, written.mid(written.size() - quoted.size()));
+    }
+    QCOMPARE(boxes, 4);
 }
 
 QTEST_MAIN(TestBookPages)
