@@ -65,7 +65,10 @@ QPixmap PictureCache::decoded(const QString &path)
     // may have been started already.
     const auto started = decoding.constFind(key);
     auto image = started != decoding.cend() ? started->get() : QImageReader(path).read();
-    decoding.remove(key);
+    // A reading started before the file changed is of no more use.
+    decoding.removeIf([&path](const auto &pending) {
+        return pending.key() == path || pending.key().startsWith(path + u'\n');
+    });
     // The only holder of the picture now, so it is converted in place, not copied.
     auto pixmap = QPixmap::fromImage(std::move(image));
     if (!pixmap.isNull())

@@ -63,6 +63,7 @@ private slots:
     void lazyIconDrawsAsTheFile();
     void lazyIconOfAnUnreadableFileIsEmpty();
     void changedPictureIsSeen();
+    void pictureChangedWhileDecodedAheadIsSeen();
     void undecodablePictureWarnsEveryTime();
     void changedPageIsSeen();
 };
@@ -231,6 +232,18 @@ void TestCaches::changedPictureIsSeen()
     const auto changed = Deck::pixmapFor(card, false, size);
     QVERIFY(colourAt(changed, 0.5, 0.1).green() > 200 && colourAt(changed, 0.5, 0.1).red() < 60);
     QVERIFY(colourAt(changed, 0.5, 0.9).red() > 200);
+}
+
+// A file rewritten after its decoding was started is decoded afresh.
+void TestCaches::pictureChangedWhileDecodedAheadIsSeen()
+{
+    FakeApplicationDir dir;
+    const auto path = dir.write(fixturePath, webpImage(683, 1200, Qt::red, Qt::blue));
+    PictureCache::instance().prefetch(path);
+    dir.write(fixturePath, webpImage(683, 1200, Qt::green, Qt::yellow));
+    touchLater(path, 2);
+    const auto picture = Deck::pixmapFor(cardWithFile(fixtureFile), false, QSize(68, 120));
+    QVERIFY(colourAt(picture, 0.5, 0.1).green() > 200 && colourAt(picture, 0.5, 0.1).red() < 60);
 }
 
 // A picture that cannot be decoded is not kept as a failure: every request tries and reports.
