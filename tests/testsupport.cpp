@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "deck/deck.h"
 #include "deck/locations.h"
 
 #include <QBuffer>
@@ -98,4 +99,14 @@ QByteArray webpImage(int width, int height, const QColor &top, const QColor &bot
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "WEBP", 100);
     return bytes;
+}
+
+const Card &deckCard(const QString &name)
+{
+    static const Card none;
+    for (const auto &card : std::as_const(Deck::instance().cards)) {
+        if (card.name == name)
+            return card;
+    }
+    return none;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "deck/card.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,3 +45,6 @@ private:
 };
 
 QByteArray webpImage(int width, int height, const QColor &top, const QColor &bottom);
+
+// The loaded deck's card of that name; a card with an empty id when there is none.
+const Card &deckCard(const QString &name);

@@ -436,10 +436,6 @@ void TestBookPages::workedReadingsQuoteTheProgram()
         }
         return lines;
     };
-    QHash<QString, Card> cardsByName;
-    for (const auto &card : std::as_const(Deck::instance().cards))
-        cardsByName.insert(card.name, card);
-
     int boxes = 0;
     for (const auto &match : box.globalMatch(chapter)) {
         ++boxes;
@@ -458,8 +454,8 @@ void TestBookPages::workedReadingsQuoteTheProgram()
                 auto name = line;
                 const bool reversed = name.contains(reversedMark);
                 name.remove(reversedMark);
-                if (cardsByName.contains(name))
-                    dealt.append({ cardsByName.value(name), reversed });
+                if (const auto &card = deckCard(name); !card.id.isEmpty())
+                    dealt.append({ card, reversed });
             }
         } else {
             QRegularExpressionMatch table;
@@ -468,8 +464,9 @@ void TestBookPages::workedReadingsQuoteTheProgram()
                 table = candidate;
             QVERIFY2(table.hasMatch(), qPrintable(quoted.first()));
             for (const auto &row : positionedCard.globalMatch(table.captured(1))) {
-                QVERIFY2(cardsByName.contains(row.captured(1)), qPrintable(row.captured(1)));
-                dealt.append({ cardsByName.value(row.captured(1)), row.hasCaptured(2) });
+                const auto &card = deckCard(row.captured(1));
+                QVERIFY2(!card.id.isEmpty(), qPrintable(row.captured(1)));
+                dealt.append({ card, row.hasCaptured(2) });
             }
             spreadSize = int(dealt.size());
         }

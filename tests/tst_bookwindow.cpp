@@ -27,16 +27,6 @@ namespace {
 const QUrl startPage(u"qrc:///html/startup.html"_s);
 const QString pictureFolder = u":/cards/rider-veyle-ostry/512/"_s;
 
-const Card &deckCard(const QString &name)
-{
-    static const Card none;
-    for (const auto &card : std::as_const(Deck::instance().cards)) {
-        if (card.name == name)
-            return card;
-    }
-    return none;
-}
-
 double opacityOf(const CardView *view)
 {
     const auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());

@@ -29,16 +29,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const Card &deckCard(const QString &name)
-{
-    static const Card none;
-    for (const auto &card : std::as_const(Deck::instance().cards)) {
-        if (card.name == name)
-            return card;
-    }
-    return none;
-}
-
 QStringList idsOf(const DealtCards &cards)
 {
     QStringList ids;

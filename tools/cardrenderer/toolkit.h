@@ -160,6 +160,10 @@ struct Figure
 
 // The robe's outline: shoulders below the head, widening to the hem at hemY.
 QPainterPath robePath(const Figure &f, qreal hemY, qreal hemHalfWidth);
+// Where a standing figure's robe ends: at the knee over a tunic, whose legs it draws below, or
+// just above the ground. The shaded leg is the one on the far side of the light: the left seen
+// from the front, the right seen from behind.
+qreal hemWithLegs(QPainter &p, const Figure &f, qreal groundY, bool seenFromBehind);
 // The arm of a figure: from the shoulder (side -1 left, +1 right) bending at elbow to the
 // hand, sleeve in the figure's colour, hand drawn.
 void arm(QPainter &p, const Figure &f, int side, QPointF elbow, QPointF handAt);

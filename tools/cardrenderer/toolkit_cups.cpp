@@ -22,14 +22,7 @@ void figureFromBehind(QPainter &p, const Figure &f, qreal groundY, bool hooded)
     const QPointF c = f.head;
     const qreal r = f.r;
     const bool tunic = f.legs.isValid();
-    const qreal hemY = tunic ? c.y() + r * 6.6 : groundY - r * 0.35;
-    if (tunic) {
-        for (int s : { -1, 1 })
-            tube(p,
-                seg(QPointF(c.x() + s * r * 0.55, hemY - r * 0.5),
-                    QPointF(c.x() + s * r * 0.6, groundY - r * 0.4)),
-                r * 0.6, s < 0 ? f.legs : f.legs.darker(108));
-    }
+    const qreal hemY = hemWithLegs(p, f, groundY, true);
     // Only the heels show below the hem.
     const QColor shoe = tunic ? f.legs.darker(150) : QColor(0x5A, 0x3A, 0x26);
     for (int s : { -1, 1 }) {

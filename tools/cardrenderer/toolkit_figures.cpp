@@ -198,6 +198,23 @@ void head(QPainter &p, const Figure &f)
     hairCap(p, f.head, f.r, f.hair);
 }
 
+qreal hemWithLegs(QPainter &p, const Figure &f, qreal groundY, bool seenFromBehind)
+{
+    const QPointF c = f.head;
+    const qreal r = f.r;
+    if (!f.legs.isValid())
+        return groundY - r * 0.35;
+    const qreal hemY = c.y() + r * 6.6;
+    const QColor nearLeg = f.legs;
+    const QColor farLeg = f.legs.darker(108);
+    for (int s : { -1, 1 })
+        tube(p,
+            seg(QPointF(c.x() + s * r * 0.55, hemY - r * 0.5),
+                QPointF(c.x() + s * r * 0.6, groundY - r * 0.4)),
+            r * 0.6, (s < 0) != seenFromBehind ? farLeg : nearLeg);
+    return hemY;
+}
+
 void standingFigure(QPainter &p, const Figure &f, qreal groundY)
 {
     const QPointF c = f.head;
@@ -205,14 +222,7 @@ void standingFigure(QPainter &p, const Figure &f, qreal groundY)
     if (f.hairLength > 0)
         hairBack(p, c, r, f.hair, f.hairLength);
     const bool tunic = f.legs.isValid();
-    const qreal hemY = tunic ? c.y() + r * 6.6 : groundY - r * 0.35;
-    if (tunic) {
-        for (int s : { -1, 1 })
-            tube(p,
-                seg(QPointF(c.x() + s * r * 0.55, hemY - r * 0.5),
-                    QPointF(c.x() + s * r * 0.6, groundY - r * 0.4)),
-                r * 0.6, s < 0 ? f.legs.darker(108) : f.legs);
-    }
+    const qreal hemY = hemWithLegs(p, f, groundY, false);
     feet(p, c, r, groundY, tunic ? f.legs.darker(150) : QColor(0x5A, 0x3A, 0x26));
     const QPainterPath robe = robePath(f, hemY, tunic ? r * 2.1 : r * 3.2);
     outlined(p, robe, sideLit(robe.boundingRect(), f.robe, 1.4));

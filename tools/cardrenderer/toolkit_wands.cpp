@@ -42,14 +42,7 @@ void capedFromBehind(QPainter &p, const Figure &f, qreal groundY)
     const QPointF c = f.head;
     const qreal r = f.r;
     const bool tunic = f.legs.isValid();
-    const qreal hemY = tunic ? c.y() + r * 6.6 : groundY - r * 0.35;
-    if (tunic) {
-        for (int s : { -1, 1 })
-            tube(p,
-                seg(QPointF(c.x() + s * r * 0.55, hemY - r * 0.5),
-                    QPointF(c.x() + s * r * 0.6, groundY - r * 0.4)),
-                r * 0.6, s < 0 ? f.legs : f.legs.darker(108));
-    }
+    const qreal hemY = hemWithLegs(p, f, groundY, true);
     for (int s : { -1, 1 }) {
         const QPointF at(c.x() + s * r * 0.55, groundY - r * 0.2);
         outlined(p, ellipse(at, r * 0.45, r * 0.22),
