@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setupApplicationIdentity(app);
+    MainWindow::startDecodingIdleCardAhead();
     setupApplicationFonts(app);
 
     MainWindow window;

@@ -77,17 +77,7 @@ bool Deck::load(const QString &manifestPath)
     const auto nameValue = root.value(QStringLiteral("name"));
     name = nameValue.isString() ? nameValue.toString() : defaultDeckName;
 
-    cards.clear();
-    const auto entries = root.value(QStringLiteral("cards")).toArray();
-    for (const auto &entry : entries) {
-        const auto object = entry.toObject();
-        cards.append(Card { stringField(object, QStringLiteral("id")),
-            stringField(object, QStringLiteral("name")),
-            stringField(object, QStringLiteral("arcana")),
-            stringField(object, QStringLiteral("suit")),
-            stringField(object, QStringLiteral("rank")),
-            stringField(object, QStringLiteral("file")) });
-    }
+    cards = cardsOf(root);
 
     const auto meaningsPath = meaningsPathFor(path);
     QFile meaningsFile(meaningsPath);
@@ -112,6 +102,45 @@ bool Deck::load(const QString &manifestPath)
     qDebug() << "[Deck] loaded" << cards.size() << "cards," << meanings.size() << "meanings from"
              << path;
     return !cards.isEmpty();
+}
+
+QList<Card> Deck::cardsOf(const QJsonObject &manifest)
+{
+    QList<Card> list;
+    const auto entries = manifest.value(QStringLiteral("cards")).toArray();
+    for (const auto &entry : entries) {
+        const auto object = entry.toObject();
+        list.append(Card { stringField(object, QStringLiteral("id")),
+            stringField(object, QStringLiteral("name")),
+            stringField(object, QStringLiteral("arcana")),
+            stringField(object, QStringLiteral("suit")),
+            stringField(object, QStringLiteral("rank")),
+            stringField(object, QStringLiteral("file")) });
+    }
+    return list;
+}
+
+const Card *Deck::wheelOfFortune(const QList<Card> &cards)
+{
+    for (const auto &card : cards) {
+        if (card.id == QStringLiteral("10")
+            || card.name.contains(QStringLiteral("Wheel"), Qt::CaseInsensitive))
+            return &card;
+    }
+    return nullptr;
+}
+
+QString Deck::wheelOfFortunePicture()
+{
+    QString path;
+    if (!findManifest(path))
+        return {};
+    QFile manifestFile(path);
+    if (!manifestFile.open(QIODevice::ReadOnly))
+        return {};
+    const auto cards = cardsOf(QJsonDocument::fromJson(manifestFile.readAll()).object());
+    const auto *wheel = wheelOfFortune(cards);
+    return wheel ? imagePathFor(*wheel) : QString();
 }
 
 const CardMeaning *Deck::meaningFor(const QString &id) const

@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+class QJsonObject;
+
 // The one deck of the process: the card list in manifest order and the meanings by card id.
 // Loaded once at start-up and only read afterwards.
 class Deck
@@ -21,6 +23,15 @@ public:
     // meanings.json beside the manifest; a path without a folder is taken as the folder.
     static QString meaningsPathFor(const QString &manifestPath);
     const CardMeaning *meaningFor(const QString &id) const;
+
+    // The card list of a parsed manifest, in its order.
+    static QList<Card> cardsOf(const QJsonObject &manifest);
+    // The deck's Wheel of Fortune (id "10", or a name holding "Wheel"), or null.
+    static const Card *wheelOfFortune(const QList<Card> &cards);
+    // The picture of the Wheel of Fortune of the manifest that load(QString()) would load,
+    // found without loading the deck or logging; empty when there is none. Safe on any thread:
+    // start-up reads it on one of its own before the window exists.
+    static QString wheelOfFortunePicture();
 
     static QString imagePathFor(const Card &card);
     static QPixmap pixmapFor(const Card &card, bool reversed, const QSize &size);

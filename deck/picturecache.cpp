@@ -47,8 +47,35 @@ QString PictureCache::fileKey(const QString &path)
         .arg(info.size());
 }
 
+void PictureCache::prefetchLocated(std::function<QString()> locate)
+{
+    takeOverLocatedReading();
+    std::promise<QString> keyPromise;
+    auto key = keyPromise.get_future().share();
+    auto image = std::async(std::launch::async,
+        [locate = std::move(locate), keyPromise = std::move(keyPromise)]() mutable {
+            const auto path = locate();
+            // The key is taken before the reading, as prefetch() takes it.
+            keyPromise.set_value(path.isEmpty() ? QString() : fileKey(path));
+            return path.isEmpty() ? QImage() : QImageReader(path).read();
+        }).share();
+    located = LocatedReading { std::move(key), std::move(image) };
+}
+
+// The located file is known within a few milliseconds of the start, long before anyone asks.
+void PictureCache::takeOverLocatedReading()
+{
+    if (!located)
+        return;
+    const auto key = located->key.get();
+    if (!key.isEmpty() && !decodedPictures.contains(key) && !decoding.contains(key))
+        decoding.insert(key, located->image);
+    located.reset();
+}
+
 void PictureCache::prefetch(const QString &path)
 {
+    takeOverLocatedReading();
     const auto key = fileKey(path);
     if (decodedPictures.contains(key) || decoding.contains(key))
         return;
@@ -58,6 +85,7 @@ void PictureCache::prefetch(const QString &path)
 
 QPixmap PictureCache::decoded(const QString &path)
 {
+    takeOverLocatedReading();
     const auto key = fileKey(path);
     if (const auto *hit = decodedPictures.object(key))
         return *hit;
@@ -155,4 +183,5 @@ void PictureCache::clear()
     decodedPictures.clear();
     scaledPictures.clear();
     decoding.clear();
+    located.reset();
 }

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -34,6 +35,10 @@ public:
     // picture ready, or waits only for the rest. For the first picture the program shows, while
     // it builds its window; a file already kept or on its way is not decoded twice.
     void prefetch(const QString &path);
+    // The same for the file that locate() names, found on that thread too: for a picture wanted
+    // before anything that knows its path exists. The next prefetch(), decoded() or
+    // prefetchLocated() takes the reading over as prefetch(path) would have started it.
+    void prefetchLocated(std::function<QString()> locate);
     // The file decoded exactly as QPixmap(path) decodes it; null when missing or undecodable.
     QPixmap decoded(const QString &path);
     // decoded(path) scaled smoothly to the size (null for an empty size, as QPixmap::scaled
@@ -59,8 +64,16 @@ private:
     PictureCache();
     static QString scaledKey(const QString &fileKey, const PictureSize &size);
     static QPixmap scaledFrom(const QPixmap &source, const PictureSize &size);
+    void takeOverLocatedReading();
+
+    struct LocatedReading
+    {
+        std::shared_future<QString> key;
+        std::shared_future<QImage> image;
+    };
 
     QCache<QString, QPixmap> decodedPictures;
     QCache<QString, QPixmap> scaledPictures;
     QHash<QString, std::shared_future<QImage>> decoding;
+    std::optional<LocatedReading> located;
 };

@@ -101,6 +101,7 @@ int main(int argc, char *argv[])
         app.setTracing(args.contains(u"--trace"_s));
         useTemporarySettings();
         setupApplicationIdentity(app);
+        MainWindow::startDecodingIdleCardAhead();
         setupApplicationFonts(app);
         MainWindow window;
         window.show();

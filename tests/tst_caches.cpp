@@ -83,14 +83,21 @@ void TestCaches::pictureIsAFreshRender_data()
     QTest::addColumn<bool>("reversed");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<bool>("prefetched");
-    QTest::newRow("upright, felt size") << false << QSize(184, 323) << 1.0 << false;
-    QTest::newRow("reversed, felt size") << true << QSize(184, 323) << 1.0 << false;
-    QTest::newRow("upright, small felt") << false << QSize(111, 195) << 1.0 << false;
-    QTest::newRow("reversed, ratio 1.5") << true << QSize(184, 323) << 1.5 << false;
-    QTest::newRow("upright, ratio 2") << false << QSize(111, 195) << 2.0 << false;
-    QTest::newRow("decoded ahead, felt size") << false << QSize(184, 323) << 1.0 << true;
-    QTest::newRow("decoded ahead, reversed, ratio 2") << true << QSize(111, 195) << 2.0 << true;
+    QTest::addColumn<QString>("ahead");
+    QTest::newRow("upright, felt size") << false << QSize(184, 323) << 1.0 << QString();
+    QTest::newRow("reversed, felt size") << true << QSize(184, 323) << 1.0 << QString();
+    QTest::newRow("upright, small felt") << false << QSize(111, 195) << 1.0 << QString();
+    QTest::newRow("reversed, ratio 1.5") << true << QSize(184, 323) << 1.5 << QString();
+    QTest::newRow("upright, ratio 2") << false << QSize(111, 195) << 2.0 << QString();
+    QTest::newRow("decoded ahead, felt size") << false << QSize(184, 323) << 1.0 << u"path"_s;
+    QTest::newRow("decoded ahead, reversed, ratio 2")
+        << true << QSize(111, 195) << 2.0 << u"path"_s;
+    QTest::newRow("located ahead") << false << QSize(184, 323) << 1.0 << u"located"_s;
+    QTest::newRow("located ahead, then asked ahead")
+        << true << QSize(111, 195) << 1.0 << u"located, path"_s;
+    QTest::newRow("another file located ahead")
+        << false << QSize(184, 323) << 1.0 << u"other located"_s;
+    QTest::newRow("nothing located ahead") << false << QSize(184, 323) << 1.0 << u"none located"_s;
 }
 
 // Asked twice, the second answer coming from the cache: both are what Qt's own file loading,
@@ -100,12 +107,19 @@ void TestCaches::pictureIsAFreshRender()
     QFETCH(bool, reversed);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    QFETCH(bool, prefetched);
+    QFETCH(QString, ahead);
     const auto &card = Deck::instance().cards.at(10);
-    if (prefetched)
-        PictureCache::instance().prefetch(Deck::imagePathFor(card));
-    auto fresh = QPixmap(Deck::imagePathFor(card))
-                     .scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const auto path = Deck::imagePathFor(card);
+    auto &cache = PictureCache::instance();
+    if (ahead.startsWith(u"located"_s))
+        cache.prefetchLocated([path] { return path; });
+    if (ahead == u"other located"_s)
+        cache.prefetchLocated([] { return Deck::imagePathFor(Deck::instance().cards.at(3)); });
+    if (ahead == u"none located"_s)
+        cache.prefetchLocated([] { return QString(); });
+    if (ahead.endsWith(u"path"_s))
+        cache.prefetch(path);
+    auto fresh = QPixmap(path).scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (reversed)
         fresh = fresh.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
     fresh.setDevicePixelRatio(ratio);

@@ -47,6 +47,9 @@ private slots:
     void reloadReplacesCardsAndMergesMeanings();
     void meaningLookupIsCaseSensitive();
     void shippedDeck();
+    void wheelOfFortune_data();
+    void wheelOfFortune();
+    void wheelOfFortunePictureIsFoundQuietly();
 
 private:
     Deck &deck = Deck::instance();
@@ -273,6 +276,44 @@ void TestDeck::shippedDeck()
         QStringList { u"[Deck] loaded 78 cards, 78 meanings from "
                       u"\":/cards/rider-veyle-ostry/manifest.json\""_s });
     QVERIFY(log.lines(QtWarningMsg).isEmpty());
+}
+
+void TestDeck::wheelOfFortune_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("wheel");
+    QTest::newRow("by id") << QStringList { u"00"_s, u"10"_s } << QStringList { u"A"_s, u"B"_s }
+                           << 1;
+    QTest::newRow("by name, any case")
+        << QStringList { u"00"_s, u"x"_s } << QStringList { u"A"_s, u"the WHEEL"_s } << 1;
+    QTest::newRow("the first of two")
+        << QStringList { u"10"_s, u"w"_s } << QStringList { u"A"_s, u"Wheel"_s } << 0;
+    QTest::newRow("none") << QStringList { u"00"_s } << QStringList { u"The Fool"_s } << -1;
+}
+
+void TestDeck::wheelOfFortune()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(QStringList, names);
+    QFETCH(int, wheel);
+    QList<Card> cards;
+    for (int i = 0; i < ids.size(); ++i)
+        cards.append(Card { ids.at(i), names.at(i), {}, {}, {}, {} });
+    const auto *found = Deck::wheelOfFortune(cards);
+    QCOMPARE(found ? int(found - cards.constData()) : -1, wheel);
+}
+
+// Start-up reads it before the deck is loaded: it must be the picture the loaded deck shows,
+// and leave the deck's one log line to the load.
+void TestDeck::wheelOfFortunePictureIsFoundQuietly()
+{
+    CapturedMessages log;
+    const auto picture = Deck::wheelOfFortunePicture();
+    QVERIFY(log.lines(QtDebugMsg).isEmpty() && log.lines(QtWarningMsg).isEmpty());
+    QVERIFY(deck.load(QString()));
+    QCOMPARE(picture, Deck::imagePathFor(*Deck::wheelOfFortune(deck.cards)));
+    QCOMPARE(picture, u":/cards/rider-veyle-ostry/1024/major_arcana/10.webp"_s);
 }
 
 QTEST_GUILESS_MAIN(TestDeck)

@@ -28,6 +28,10 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 
+    // Starts decoding the idle card's picture before any window exists, so that it is ready when
+    // the first window is shown. Called by main before the fonts are registered.
+    static void startDecodingIdleCardAhead();
+
     // Read access for the tests and tools that drive the window.
     const QList<CardView *> &views() const { return cardViews; }
     const DealtCards &dealt() const { return dealtCards; }

@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 
 #include "deck/deck.h"
+#include "deck/locations.h"
 #include "deck/picturecache.h"
 #include "reading/yesnoverdict.h"
 #include "ui/cardview.h"
@@ -21,11 +22,7 @@ const QStringList positionTexts { u"Past"_s, u"Present"_s, u"Future"_s };
 
 const Card *idleCard()
 {
-    for (const auto &card : Deck::instance().cards) {
-        if (card.id == u"10"_s || card.name.contains(u"Wheel"_s, Qt::CaseInsensitive))
-            return &card;
-    }
-    return nullptr;
+    return Deck::wheelOfFortune(Deck::instance().cards);
 }
 
 } // namespace
@@ -79,7 +76,15 @@ void MainWindow::placeCard(int i, int x, int y, const SpreadGeometry &geometry)
     cardViews.at(i)->setFixedSize(size);
 }
 
-// The idle card is the first picture on the table: it is decoded while the window is built.
+void MainWindow::startDecodingIdleCardAhead()
+{
+    // Asked here first, on this thread, so that the thread below only reads what it caches.
+    Locations::applicationDir();
+    PictureCache::instance().prefetchLocated(&Deck::wheelOfFortunePicture);
+}
+
+// The idle card is the first picture on the table: it is decoded while the window is built,
+// unless main started on it already.
 void MainWindow::startDecodingIdleCard()
 {
     if (const auto *card = idleCard())
