@@ -245,6 +245,14 @@ void Bench::run(int deals)
         [this] { button("celticCrossButton")->click(); });
     measure("deal Timeline, every card seen", {}, [this] { button("timelineButton")->click(); });
     measure("deal Yes/No, every card seen", {}, [this] { button("yesNoButton")->click(); });
+    // The same with cards falling reversed, as many readers deal.
+    window->findChild<Switch *>(u"reversalSwitch"_s)->click();
+    for (int i = 0; i < 40; ++i) {
+        button("celticCrossButton")->click();
+        wait(20);
+    }
+    measure("deal Modified Celtic Cross, reversed too", {},
+        [this] { button("celticCrossButton")->click(); });
 
     // Memory: the three spreads in turn, cards falling reversed too, the events of each deal
     // handled before the next.
