@@ -1,4 +1,5 @@
 #include "deck/deck.h"
+#include "deck/picturecache.h"
 #include "reading/yesnoverdict.h"
 #include "spread/spreadlayout.h"
 #include "testsupport.h"
@@ -74,6 +75,7 @@ private slots:
     void spreadLayoutOnAKnownFelt();
     void timelineLabelsStandUnderTheirCards();
     void answerLabelFitsTheCard();
+    void emptyTableShowsTheIdleCard_data();
     void emptyTableShowsTheIdleCard();
     void panelStatesAndScrollBars();
     void switchesPersistWithoutRedealing();
@@ -308,14 +310,30 @@ void TestMainWindow::answerLabelFitsTheCard()
     }
 }
 
+void TestMainWindow::emptyTableShowsTheIdleCard_data()
+{
+    QTest::addColumn<bool>("startedAhead");
+    QTest::newRow("window alone") << false;
+    QTest::newRow("picture started before the window, as main does") << true;
+}
+
 void TestMainWindow::emptyTableShowsTheIdleCard()
 {
+    QFETCH(bool, startedAhead);
+    PictureCache::instance().clear();
+    if (startedAhead)
+        MainWindow::startDecodingIdleCardAhead();
     makeWindow();
     auto *idle = window->views().first();
     QVERIFY(idle->isVisible());
     QCOMPARE(idle->currentCard().name, u"Wheel of Fortune"_s);
     QVERIFY(!idle->isReversed());
     QCOMPARE(idle->geometry(), QRect(387, 49, 162, 306));
+    const auto picture = idle->image()->pixmap();
+    const auto fresh
+        = QPixmap(Deck::imagePathFor(idle->currentCard()))
+              .scaled(idle->image()->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(picture.toImage(), fresh.toImage());
     auto *title = feltLabel(*window, u"Rider-Veyle-Ostry Tarot"_s);
     QVERIFY(title->isVisible());
     QCOMPARE(title->y(), 365);
