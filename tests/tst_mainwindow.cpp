@@ -78,6 +78,8 @@ private slots:
     void emptyTableShowsTheIdleCard_data();
     void emptyTableShowsTheIdleCard();
     void panelStatesAndScrollBars();
+    void scrollBarIsFinalWithThePage_data();
+    void scrollBarIsFinalWithThePage();
     void switchesPersistWithoutRedealing();
     void followsResizes();
     void clearTable();
@@ -367,6 +369,46 @@ void TestMainWindow::panelStatesAndScrollBars()
     window->deal(3);
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
     QVERIFY(browser->toPlainText().contains(window->dealt().at(1).card.name));
+}
+
+void TestMainWindow::scrollBarIsFinalWithThePage_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("ten-card reading") << QStringList { u"deal 10"_s };
+    QTest::newRow("three cards after ten") << QStringList { u"deal 10"_s, u"deal 3"_s };
+    QTest::newRow("ten cards after three") << QStringList { u"deal 3"_s, u"deal 10"_s };
+    QTest::newRow("book index") << QStringList { u"deal 10"_s, u"book"_s };
+    QTest::newRow("chapter") << QStringList { u"book"_s, u"major-arcana.html"_s };
+    QTest::newRow("card page") << QStringList { u"book"_s, u"the-world.htm"_s };
+    QTest::newRow("back to the reading") << QStringList { u"deal 10"_s, u"book"_s, u"book"_s };
+    QTest::newRow("a card's entry and back") << QStringList { u"deal 10"_s, u"card"_s, u"card"_s };
+}
+
+// The scroll bar a page needs is in place when the page is: nothing about it changes once
+// the events after the step have run.
+void TestMainWindow::scrollBarIsFinalWithThePage()
+{
+    QFETCH(QStringList, steps);
+    makeWindow(QSize(900, 700));
+    auto *browser = window->findChild<QTextBrowser *>(u"detailBrowser"_s);
+    auto *bar = browser->verticalScrollBar();
+    const auto state = [bar] {
+        return QList<int> { bar->isVisible(), bar->minimum(), bar->maximum(), bar->pageStep(),
+            bar->value() };
+    };
+    for (const auto &step : std::as_const(steps)) {
+        if (step.startsWith(u"deal "_s))
+            window->deal(step.mid(5).toInt());
+        else if (step == u"book"_s)
+            window->toggleBooks();
+        else if (step == u"card"_s)
+            window->onCardClicked(window->dealt().first().card, window->dealt().first().reversed);
+        else
+            emit browser->anchorClicked(QUrl(step));
+        const auto atOnce = state();
+        QTest::qWait(100);
+        QCOMPARE(state(), atOnce);
+    }
 }
 
 void TestMainWindow::switchesPersistWithoutRedealing()

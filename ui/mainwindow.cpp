@@ -256,6 +256,7 @@ void MainWindow::showPanel(bool forceStartPage)
         appDir + u"/html/startup.html"_s,
         Locations::developmentDir() + u"/html/startup.html"_s,
     });
+    const ScrollBarHold hold(detailBrowser);
     if (!startPage.isEmpty())
         detailBrowser->setSource(pathToUrl(startPage), QTextDocument::UnknownResource);
     detailBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

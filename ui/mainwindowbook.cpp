@@ -31,6 +31,7 @@ void MainWindow::openBookIndex()
             detailBrowser->setHtml(page.html);
             detailBrowser->document()->setBaseUrl(page.baseUrl);
         } else {
+            const ScrollBarHold hold(detailBrowser);
             detailBrowser->setSource(pathToUrl(path), QTextDocument::UnknownResource);
         }
     }
