@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -78,6 +80,7 @@ private slots:
     void emptyTableShowsTheIdleCard_data();
     void emptyTableShowsTheIdleCard();
     void panelStatesAndScrollBars();
+    void panelScrollBarShowsItsHandle();
     void scrollBarIsFinalWithThePage_data();
     void scrollBarIsFinalWithThePage();
     void switchesPersistWithoutRedealing();
@@ -369,6 +372,34 @@ void TestMainWindow::panelStatesAndScrollBars()
     window->deal(3);
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
     QVERIFY(browser->toPlainText().contains(window->dealt().at(1).card.name));
+}
+
+// The panel's style sheet reaches its scroll bar; the handle must still be seen against the
+// groove, and the bar keep its thickness, so that pages wrap where they did.
+void TestMainWindow::panelScrollBarShowsItsHandle()
+{
+    makeWindow(QSize(900, 700));
+    window->deal(10);
+    auto *browser = window->findChild<QTextBrowser *>(u"detailBrowser"_s);
+    auto *bar = browser->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->width(), 14);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const auto handle = bar->style()->subControlRect(
+        QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    QVERIFY(handle.isValid() && handle.bottom() < bar->height() - 20);
+    const auto picture = bar->grab().toImage();
+    const auto onHandle = picture.pixelColor(handle.center());
+    const auto onGroove = picture.pixelColor(handle.center().x(), bar->height() - 10);
+    QVERIFY2(onHandle != onGroove, qPrintable(onHandle.name()));
 }
 
 void TestMainWindow::scrollBarIsFinalWithThePage_data()

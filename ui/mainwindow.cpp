@@ -28,6 +28,21 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString feltLabelStyle = u"background:transparent; color: #FFF5D1;"_s;
+// The panel's rule reaches its scroll bars too, and a scroll bar given a background and a border
+// by a style sheet draws no handle until its parts are styled as well. Same thickness as before,
+// so pages wrap where they did.
+const QString panelScrollBarStyle
+    = u"QScrollBar { background:#F7F5F0; border:none; margin:0; padding:0; }"
+      u"QScrollBar:vertical { width:14px; }"
+      u"QScrollBar:horizontal { height:14px; }"
+      u"QScrollBar::handle { background:#D8CBB0; border:none; border-radius:4px; }"
+      u"QScrollBar::handle:vertical { min-height:32px; margin:2px 3px; }"
+      u"QScrollBar::handle:horizontal { min-width:32px; margin:3px 2px; }"
+      u"QScrollBar::handle:hover { background:#C9B896; }"
+      u"QScrollBar::handle:pressed { background:#B09A70; }"
+      u"QScrollBar::add-line, QScrollBar::sub-line { border:none; background:none; width:0; "
+      u"height:0; }"
+      u"QScrollBar::add-page, QScrollBar::sub-page { background:none; border:none; }"_s;
 const QString buttonStyle
     = u"QPushButton{background:#2B5DB7; color:white; border-radius:8px; padding:8px 14px; "
       u"font-weight:600; font-size:13px;} QPushButton:disabled{background:#6B8BC7; color:#DDD;} "
@@ -145,6 +160,8 @@ void MainWindow::buildWidgets()
     detailBrowser->setOpenLinks(false);
     detailBrowser->setStyleSheet(
         u"background:#F7F5F0; border:1px solid #C9B896; border-radius:10px; padding:6px;"_s);
+    detailBrowser->verticalScrollBar()->setStyleSheet(panelScrollBarStyle);
+    detailBrowser->horizontalScrollBar()->setStyleSheet(panelScrollBarStyle);
     QFont panelFont(bookFontFamily(), 11);
     detailBrowser->setFont(panelFont);
     detailBrowser->document()->setDefaultFont(panelFont);
