@@ -97,6 +97,8 @@ bool FrameWatchApplication::notify(QObject *receiver, QEvent *event)
         painted = false;
         ends.append(BenchClock::wallNs());
         endsCpu.append(BenchClock::threadCpuNs());
+        if (tracing)
+            std::fprintf(stderr, "  %8.2f ms  pass ends\n", (ends.last() - traceStart) / 1e6);
     }
     return result;
 }

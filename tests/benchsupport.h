@@ -30,7 +30,7 @@ public:
     const QList<qint64> &passEnds() const { return ends; }
     const QList<qint64> &passEndsCpu() const { return endsCpu; }
     // When tracing, each paint is written to standard error with its class, object name and
-    // time in milliseconds after the last traceFrom().
+    // time in milliseconds after the last traceFrom(), and so is the end of each paint pass.
     void setTracing(bool on) { tracing = on; }
     void traceFrom(qint64 wallNs);
 
