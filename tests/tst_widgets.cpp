@@ -28,6 +28,8 @@ private slots:
     void clearedCardIgnoresClicks();
     void cardDimming();
     void cardRendersBeforeLayout();
+    void longCaptionEndsInAnEllipsis_data();
+    void longCaptionEndsInAnEllipsis();
 
     void switchGeometry();
     void switchColours_data();
@@ -134,6 +136,51 @@ void TestWidgets::cardRendersBeforeLayout()
     const auto label = view->image()->size();
     QVERIFY(picture.width() == label.width() || picture.height() == label.height());
     QVERIFY(picture.width() <= label.width() && picture.height() <= label.height());
+}
+
+void TestWidgets::longCaptionEndsInAnEllipsis_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("narrow card") << 75 << true;
+    QTest::newRow("wide card") << 200 << false;
+}
+
+// On the narrowest window a name is wider than its card. The label keeps the whole name, and
+// what it draws stays inside it, ending in an ellipsis, instead of being cut at both edges.
+void TestWidgets::longCaptionEndsInAnEllipsis()
+{
+    QFETCH(int, width);
+    QFETCH(bool, elided);
+    Deck::instance().load(QString());
+    QWidget table;
+    table.setStyleSheet(u"background:#1B7A3A;"_s);
+    auto *view = new CardView(&table);
+    const Card knight { u"wands_knight"_s, u"Knight of Wands"_s, u"minor"_s, u"wands"_s,
+        u"knight"_s, u"minor_arcana/wands/knight.webp"_s };
+    view->setCard(knight, true, false);
+    view->setGeometry(0, 0, width, 150);
+    table.resize(300, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    auto *caption = view->caption();
+    QCOMPARE(caption->text(), u"Knight of Wands (R)"_s);
+    QCOMPARE(caption->fontMetrics().horizontalAdvance(caption->text()) > caption->width(), elided);
+    const auto picture = caption->grab().toImage();
+    const auto inkInColumn = [&picture](int x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (qGray(picture.pixel(x, y)) > 160)
+                return true;
+        }
+        return false;
+    };
+    // White letters on the green table: none touches either edge.
+    QVERIFY(!inkInColumn(0));
+    QVERIFY(!inkInColumn(picture.width() - 1));
+    int inked = 0;
+    for (int x = 0; x < picture.width(); ++x)
+        inked += inkInColumn(x);
+    QVERIFY(inked > picture.width() / 3);
 }
 
 void TestWidgets::switchGeometry()

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,6 +46,7 @@ CardView::CardView(QWidget *parent) : QWidget(parent)
         u"color:white; font-size:11px; font-weight:600; background:transparent;"_s);
     captionLabel->setFixedHeight(18);
     layout->addWidget(captionLabel, 0);
+    captionLabel->installEventFilter(this);
 
     hide();
 }
@@ -214,6 +216,26 @@ void CardView::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(QColor(0xFF, 0xD5, 0x4A), 2));
     painter.setBrush(QColor(0, 0, 0, 110));
     painter.drawRoundedRect(QRectF(band).adjusted(1, 1, -1, -1), radius, radius);
+}
+
+// A name wider than the card, as on the narrowest windows, ends in an ellipsis instead of being
+// cut off at both ends by the centred label. The label keeps the whole name as its text.
+bool CardView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == captionLabel && event->type() == QEvent::Paint) {
+        const auto box = captionLabel->contentsRect();
+        const auto metrics = captionLabel->fontMetrics();
+        const auto name = captionLabel->text();
+        if (metrics.horizontalAdvance(name) > box.width()) {
+            QPainter painter(captionLabel);
+            captionLabel->style()->drawItemText(&painter, box, int(captionLabel->alignment()),
+                captionLabel->palette(), captionLabel->isEnabled(),
+                metrics.elidedText(name, Qt::ElideRight, box.width()),
+                captionLabel->foregroundRole());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CardView::resizeEvent(QResizeEvent *event)
