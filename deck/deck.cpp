@@ -181,9 +181,7 @@ QPixmap Deck::pixmapFor(const Card &card, bool reversed, const QSize &size)
 QPixmap Deck::pixmapFor(const Card &card, bool reversed, const QSize &size, qreal devicePixelRatio)
 {
     const auto path = imagePathFor(card);
-    PictureSize wanted;
-    wanted.pixels = devicePixelRatio == 1.0 ? size : size * devicePixelRatio;
-    wanted.devicePixelRatio = devicePixelRatio;
+    auto wanted = PictureSize::covering(size, devicePixelRatio);
     wanted.turned = reversed;
     const auto pixmap = PictureCache::instance().scaled(path, wanted);
     if (!pixmap) {

@@ -19,6 +19,15 @@ struct PictureSize
     qreal devicePixelRatio = 1.0;
     Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
     bool turned = false;
+
+    // Upright, fitting: the device pixels that cover a widget's size on a screen of this ratio.
+    static PictureSize covering(const QSize &size, qreal devicePixelRatio)
+    {
+        PictureSize wanted;
+        wanted.pixels = devicePixelRatio == 1.0 ? size : size * devicePixelRatio;
+        wanted.devicePixelRatio = devicePixelRatio;
+        return wanted;
+    }
 };
 
 // Card pictures decoded once and scaled once per size, instead of on every request. Files in

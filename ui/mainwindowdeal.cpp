@@ -71,9 +71,7 @@ void MainWindow::prefetchPictures()
     const auto label = view->image()->size();
     if (label.width() <= 9)
         return;
-    PictureSize size;
-    size.devicePixelRatio = devicePixelRatioF();
-    size.pixels = size.devicePixelRatio == 1.0 ? label : label * size.devicePixelRatio;
+    const auto size = PictureSize::covering(label, devicePixelRatioF());
     if (size.pixels == prefetchedPixels)
         return;
     prefetchedPixels = size.pixels;
