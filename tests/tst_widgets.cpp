@@ -39,6 +39,8 @@ private slots:
     void switchSetFromCodeBeforeConnecting();
 
     void feltPaint();
+    void feltShowsTheSameClothWholeOrInPart_data();
+    void feltShowsTheSameClothWholeOrInPart();
 };
 
 void TestWidgets::cardCaption_data()
@@ -280,6 +282,84 @@ void TestWidgets::feltPaint()
     QVERIFY(qAbs(centre.green() - 0x7A) <= 6);
     // The specks fall somewhere else on every paint.
     QVERIFY(first != second);
+}
+
+void TestWidgets::feltShowsTheSameClothWholeOrInPart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("window's felt") << QSize(1204, 1026) << 1 << QImage::Format_RGB32;
+    QTest::newRow("premultiplied") << QSize(1000, 800) << 1 << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("odd size") << QSize(503, 661) << 1 << QImage::Format_RGB32;
+    QTest::newRow("ratio 2") << QSize(601, 455) << 2 << QImage::Format_ARGB32_Premultiplied;
+}
+
+// What a paint of the felt shows, whole or under a few cards only, is the cloth as painted in
+// one piece, give or take the specks: a speck only ever lightens a pixel.
+void TestWidgets::feltShowsTheSameClothWholeOrInPart()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, ratio);
+    QFETCH(QImage::Format, format);
+    auto cloth = FeltView::renderCloth(size, ratio, format);
+
+    QWidget table;
+    table.resize(size + QSize(24, 24));
+    FeltView felt(&table);
+    felt.setGeometry(QRect(QPoint(12, 12), size));
+    const QPoint at(12 * ratio, 12 * ratio);
+    auto shown = [&](const QRegion &region) {
+        QImage image(table.size() * ratio, format);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        // render() puts the region's top left corner at the offset given.
+        felt.render(&image, QPoint(12, 12) + region.boundingRect().topLeft(), region);
+        return image;
+    };
+    auto compare = [&](const QImage &image, const QRegion &region) {
+        int specks = 0;
+        for (const auto &area : region) {
+            const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    const QColor want = cloth.pixelColor(x, y);
+                    const QColor got = image.pixelColor(at + QPoint(x, y));
+                    if (got == want)
+                        continue;
+                    ++specks;
+                    if (got.red() < want.red() || got.green() < want.green()
+                        || got.blue() < want.blue() || got.alpha() != 255)
+                        return QStringLiteral("(%1, %2) shows %3, the cloth is %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(got.name(QColor::HexArgb), want.name(QColor::HexArgb));
+                }
+            }
+        }
+        if (specks > 1800 * (ratio + 1) * (ratio + 1))
+            return QStringLiteral("%1 pixels differ").arg(specks);
+        return QString();
+    };
+
+    const QRegion whole(felt.rect());
+    QCOMPARE(compare(shown(whole), whole), QString());
+    // Cards overlapping one another, one of them over the surround and the felt's corner.
+    QRegion cards(QRect(2, 3, 160, 280));
+    cards += QRect(140, 200, 161, 283);
+    cards += QRect(size.width() / 2, size.height() / 3, 170, 300);
+    cards &= QRegion(felt.rect());
+    const auto part = shown(cards);
+    QCOMPARE(compare(part, cards), QString());
+    QCOMPARE(part.pixelColor(at + QPoint(size.width() - 5, size.height() - 5) * ratio),
+        QColor(Qt::magenta));
+    // Another part, and a part after a resize.
+    const auto moved = cards.translated(7, 9) & QRegion(felt.rect());
+    QCOMPARE(compare(shown(moved), moved), QString());
+    felt.resize(size - QSize(40, 30));
+    cloth = FeltView::renderCloth(felt.size(), ratio, format);
+    const auto smaller = cards & QRegion(felt.rect());
+    QCOMPARE(compare(shown(smaller), smaller), QString());
 }
 
 QTEST_MAIN(TestWidgets)

@@ -1,25 +1,19 @@
 #include "ui/feltview.h"
 
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
 
-FeltView::FeltView(QWidget *parent) : QWidget(parent)
-{
-    // The paint covers every pixel, so skip the background erase.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+namespace {
 
-void FeltView::paintEvent(QPaintEvent *)
+void paintClothOn(QPainter &painter, int w, int h)
 {
-    const int w = width();
-    const int h = height();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRect(0, 0, w, h), QColor(0x2B, 0x16, 0x0C));
-
     const QRect felt(14, 14, w - 28, h - 28);
     QRadialGradient gradient(QPointF((w - 1) / 2, (h - 1) / 2), std::max(w - 28, h - 28) * 0.7);
     gradient.setColorAt(0, QColor(0x1B, 0x7A, 0x3A));
@@ -27,6 +21,68 @@ void FeltView::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
     painter.drawRoundedRect(felt, 18, 18, Qt::AbsoluteSize);
+}
+
+// The cloth can be copied only into an image in memory, at a whole number of device pixels per
+// pixel and at whole device pixels: there the gradient's arithmetic and the edges' coverage come
+// out exactly as when painted in place.
+int wholeRatioOf(const QPainter &painter)
+{
+    const auto *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return 0;
+    const auto transform = painter.deviceTransform();
+    const auto ratio = transform.m11();
+    if (transform.type() > QTransform::TxScale || ratio != transform.m22() || ratio < 1
+        || ratio != std::floor(ratio) || transform.dx() != std::floor(transform.dx())
+        || transform.dy() != std::floor(transform.dy()))
+        return 0;
+    return int(ratio);
+}
+
+} // namespace
+
+FeltView::FeltView(QWidget *parent) : QWidget(parent)
+{
+    // The paint covers every pixel, so skip the background erase.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage FeltView::renderCloth(QSize size, int ratio, QImage::Format format)
+{
+    QImage image(size * ratio, format);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintClothOn(painter, size.width(), size.height());
+    return image;
+}
+
+void FeltView::paintEvent(QPaintEvent *event)
+{
+    const int w = width();
+    const int h = height();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const auto ratio = wholeRatioOf(painter);
+    const bool partial = !(QRegion(rect()) - event->region()).isEmpty();
+    if (partial && ratio > 0) {
+        const auto format
+            = static_cast<const QImage *>(painter.paintEngine()->paintDevice())->format();
+        if (cloth.size() != size() * ratio || cloth.format() != format)
+            cloth = renderCloth(size(), ratio, format);
+        // One plain rectangle at a time is a straight copy of rows.
+        for (const auto &area : event->region()) {
+            painter.setClipRect(area);
+            painter.drawImage(
+                area.topLeft(), cloth, QRectF(area.topLeft() * ratio, area.size() * ratio));
+        }
+        painter.setClipping(false);
+    } else {
+        paintClothOn(painter, w, h);
+    }
 
     painter.setPen(QColor(255, 255, 255, 18));
     auto *random = QRandomGenerator::global();
@@ -35,4 +91,11 @@ void FeltView::paintEvent(QPaintEvent *)
         const int y = 14 + int(random->bounded(quint32(h - 28)));
         painter.drawPoint(x, y);
     }
+}
+
+void FeltView::resizeEvent(QResizeEvent *event)
+{
+    // A cloth of another size is of no more use; its memory goes back.
+    cloth = QImage();
+    QWidget::resizeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 // The green card table: a brown surround, a rounded felt lit from the middle, cloth specks.
@@ -10,6 +11,17 @@ class FeltView : public QWidget
 public:
     explicit FeltView(QWidget *parent = nullptr);
 
+    // The surround and the lit felt, without specks, for a felt of `size` at `ratio` device
+    // pixels per pixel, in `format`: what a paint lays down before its specks.
+    static QImage renderCloth(QSize size, int ratio, QImage::Format format);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The cloth of the last partial repaint. A deal repaints the felt under the cards only, and
+    // copying those rectangles out of it is much cheaper than filling the gradient again; it is
+    // laid down by the same calls at the same device pixels, so what shows is the same.
+    QImage cloth;
 };
