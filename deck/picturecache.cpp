@@ -3,9 +3,14 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSet>
 #include <QTransform>
 
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -176,6 +181,26 @@ bool PictureCache::keepScaled(
         return false;
     scaledPictures.insert(key, new QPixmap(pixmap), cost);
     return true;
+}
+
+bool PictureCache::keepDecodedOnly(const QStringList &paths)
+{
+    QSet<QString> kept;
+    for (const auto &path : paths)
+        kept.insert(fileKey(path));
+    bool dropped = false;
+    for (const auto &key : decodedPictures.keys()) {
+        if (!kept.contains(key))
+            dropped = decodedPictures.remove(key) || dropped;
+    }
+    return dropped;
+}
+
+void PictureCache::returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void PictureCache::clear()

@@ -66,6 +66,14 @@ public:
         const PictureSize &size);
     // The file's key in the caches: its path and, for a file on disk, its times and size.
     static QString fileKey(const QString &path);
+    // Lets go of the decoded pictures of every file but these; true when any was let go.
+    // Full-size pictures are kept for the cards on the table, which a resize scales again; the
+    // others would only take memory.
+    bool keepDecodedOnly(const QStringList &paths);
+    // Hands the memory of pictures let go back to the system. The allocator keeps blocks this
+    // large amid its heap once it has seen a few, so freeing them alone would keep their pages.
+    // It takes a few milliseconds: for a moment when nothing is being drawn.
+    static void returnFreedMemory();
     // Forgets every picture.
     void clear();
 

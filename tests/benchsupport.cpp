@@ -53,6 +53,11 @@ qint64 peakResidentKiB()
     return statusKiB("VmHWM");
 }
 
+qint64 residentAnonymousKiB()
+{
+    return statusKiB("RssAnon");
+}
+
 double median(QList<double> values)
 {
     if (values.isEmpty())

@@ -13,6 +13,9 @@ qint64 threadCpuNs();
 // Resident and peak resident memory of the process, from /proc/self/status.
 qint64 residentKiB();
 qint64 peakResidentKiB();
+// The part of the resident memory that the program's own data takes, the rest being mapped files
+// (the libraries and the program with its compiled-in pictures).
+qint64 residentAnonymousKiB();
 double median(QList<double> values);
 } // namespace BenchClock
 

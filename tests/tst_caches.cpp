@@ -62,6 +62,7 @@ private slots:
     void lazyIconDrawsAsTheFile_data();
     void lazyIconDrawsAsTheFile();
     void lazyIconOfAnUnreadableFileIsEmpty();
+    void onlyTheTablesPicturesStayDecoded();
     void changedPictureIsSeen();
     void pictureChangedWhileDecodedAheadIsSeen();
     void undecodablePictureWarnsEveryTime();
@@ -230,6 +231,25 @@ void TestCaches::lazyIconOfAnUnreadableFileIsEmpty()
         QVERIFY(icon.availableSizes().isEmpty());
         QVERIFY(icon.pixmap(32).isNull());
     }
+}
+
+void TestCaches::onlyTheTablesPicturesStayDecoded()
+{
+    auto &cache = PictureCache::instance();
+    const auto &cards = Deck::instance().cards;
+    const auto onTable = Deck::imagePathFor(cards.at(0));
+    const auto gone = Deck::imagePathFor(cards.at(1));
+    const auto onTablePicture = cache.decoded(onTable);
+    const auto gonePicture = cache.decoded(gone);
+    QVERIFY(cache.keepDecodedOnly({ onTable }));
+    PictureCache::returnFreedMemory();
+    // The same pixmap is still kept; the other is decoded afresh, to the same picture.
+    QCOMPARE(cache.decoded(onTable).cacheKey(), onTablePicture.cacheKey());
+    const auto again = cache.decoded(gone);
+    QVERIFY(again.cacheKey() != gonePicture.cacheKey());
+    QCOMPARE(again.toImage(), gonePicture.toImage());
+    QVERIFY(!cache.keepDecodedOnly({ onTable, gone }));
+    QVERIFY(cache.keepDecodedOnly({}));
 }
 
 void TestCaches::changedPictureIsSeen()

@@ -72,6 +72,7 @@ private:
     void layoutEmptyTable(const SpreadGeometry &geometry);
     static void startDecodingIdleCard();
     void prefetchPictures();
+    void returnMemorySoon();
     void placeCard(int i, int x, int y, const SpreadGeometry &geometry);
     void showAnswer(const SpreadGeometry &geometry);
     void showPositionLabels(const SpreadGeometry &geometry);
@@ -121,6 +122,7 @@ private:
     bool allowReversed = false;
     PicturePrefetch *picturePrefetch = nullptr;
     QSize prefetchedPixels;
+    QTimer *memoryReturn = nullptr;
 
     BookHistory bookHistory;
     QAction *bookIndexAction = nullptr;

@@ -50,6 +50,11 @@ void MainWindow::deal(int n)
             cardViews.at(i)->clearCard();
         }
     }
+    QStringList onTable;
+    for (const auto &dealt : std::as_const(dealtCards))
+        onTable.append(Deck::imagePathFor(dealt.card));
+    if (PictureCache::instance().keepDecodedOnly(onTable))
+        returnMemorySoon();
     if (entryOpen())
         closeBook();
     layoutSpread();
@@ -79,9 +84,24 @@ void MainWindow::prefetchPictures()
     QStringList paths;
     for (const auto &card : Deck::instance().cards)
         paths.append(Deck::imagePathFor(card));
-    if (!picturePrefetch)
+    if (!picturePrefetch) {
         picturePrefetch = new PicturePrefetch(this);
+        // Every picture passed through full size on its way into the cache.
+        connect(picturePrefetch, &PicturePrefetch::finished, this, &MainWindow::returnMemorySoon);
+    }
     picturePrefetch->start(paths, size);
+}
+
+// Once the user has paused, not in the middle of what they are doing.
+void MainWindow::returnMemorySoon()
+{
+    if (!memoryReturn) {
+        memoryReturn = new QTimer(this);
+        memoryReturn->setSingleShot(true);
+        memoryReturn->setInterval(1500);
+        connect(memoryReturn, &QTimer::timeout, this, &PictureCache::returnFreedMemory);
+    }
+    memoryReturn->start();
 }
 
 void MainWindow::refreshControls()
