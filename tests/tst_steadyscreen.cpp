@@ -11,6 +11,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -30,6 +31,24 @@ bool steadyAt(const CardView *view, double opacity)
     return effect && qFuzzyCompare(effect->opacity(), opacity) && !view->isFading();
 }
 
+// Counts the paints of the widgets it watches.
+class PaintCount : public QObject
+{
+public:
+    int of(const QObject *widget) const { return counts.value(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[watched];
+        return false;
+    }
+
+private:
+    QHash<const QObject *, int> counts;
+};
+
 } // namespace
 
 class TestSteadyScreen : public QObject
@@ -41,6 +60,7 @@ private slots:
     void init();
     void cleanup();
 
+    void startIsPaintedOnce();
     void fadesOnlyWhatChanges();
     void idleCardLeftAloneByLayoutPasses();
     void raisedOnlyWhenCovered_data();
@@ -75,6 +95,26 @@ void TestSteadyScreen::init()
 void TestSteadyScreen::cleanup()
 {
     window.reset();
+}
+
+// The window's first frame holds everything it shows at start, the idle card and its title
+// with it: nothing on the table is painted a second time.
+void TestSteadyScreen::startIsPaintedOnce()
+{
+    window = std::make_unique<MainWindow>();
+    PaintCount paints;
+    auto *felt = window->findChild<QWidget *>(u"felt"_s);
+    auto *idle = window->views().at(0);
+    QVERIFY(felt);
+    for (QWidget *widget : { felt, static_cast<QWidget *>(idle->image()) })
+        widget->installEventFilter(&paints);
+    window->resize(1600, 1050);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(300);
+    QVERIFY(idle->isVisible());
+    QCOMPARE(paints.of(felt), 1);
+    QCOMPARE(paints.of(idle->image()), 1);
 }
 
 void TestSteadyScreen::fadesOnlyWhatChanges()

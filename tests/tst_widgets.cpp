@@ -295,8 +295,10 @@ void TestWidgets::feltShowsTheSameClothWholeOrInPart_data()
     QTest::newRow("ratio 2") << QSize(601, 455) << 2 << QImage::Format_ARGB32_Premultiplied;
 }
 
-// What a paint of the felt shows, whole or under a few cards only, is the cloth as painted in
-// one piece, give or take the specks: a speck only ever lightens a pixel.
+// What a paint of the felt shows, whole or under the cards of a deal, is the cloth as painted in
+// one piece, give or take the specks: a speck only ever lightens a pixel. (A small part painted
+// in place, before the cloth is kept, may differ by a shade: the gradient's arithmetic depends
+// on where each painted row starts.)
 void TestWidgets::feltShowsTheSameClothWholeOrInPart()
 {
     QFETCH(QSize, size);
@@ -342,22 +344,35 @@ void TestWidgets::feltShowsTheSameClothWholeOrInPart()
         return QString();
     };
 
-    const QRegion whole(felt.rect());
-    QCOMPARE(compare(shown(whole), whole), QString());
-    // Cards overlapping one another, one of them over the surround and the felt's corner.
+    // Under a spread of ten cards: most of the felt, in many rectangles.
+    auto spreadOn = [](QSize felt) {
+        QRegion spread;
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 5; ++column)
+                spread += QRect(10 + column * felt.width() / 5, 10 + row * felt.height() / 2,
+                    felt.width() / 5 - 12, felt.height() / 2 - 20);
+        }
+        return spread;
+    };
+    // A few cards overlapping one another, one of them over the surround and the felt's corner.
     QRegion cards(QRect(2, 3, 160, 280));
     cards += QRect(140, 200, 161, 283);
     cards += QRect(size.width() / 2, size.height() / 3, 170, 300);
     cards &= QRegion(felt.rect());
+
+    const QRegion whole(felt.rect());
+    QCOMPARE(compare(shown(whole), whole), QString());
+    QCOMPARE(compare(shown(spreadOn(size)), spreadOn(size)), QString());
     const auto part = shown(cards);
     QCOMPARE(compare(part, cards), QString());
     QCOMPARE(part.pixelColor(at + QPoint(size.width() - 5, size.height() - 5) * ratio),
         QColor(Qt::magenta));
-    // Another part, and a part after a resize.
     const auto moved = cards.translated(7, 9) & QRegion(felt.rect());
     QCOMPARE(compare(shown(moved), moved), QString());
+    // After a resize, at the new size.
     felt.resize(size - QSize(40, 30));
     cloth = FeltView::renderCloth(felt.size(), ratio, format);
+    QCOMPARE(compare(shown(spreadOn(felt.size())), spreadOn(felt.size())), QString());
     const auto smaller = cards & QRegion(felt.rect());
     QCOMPARE(compare(shown(smaller), smaller), QString());
 }

@@ -41,6 +41,14 @@ int wholeRatioOf(const QPainter &painter)
     return int(ratio);
 }
 
+bool coversAQuarter(const QRegion &region, const QRect &whole)
+{
+    qint64 area = 0;
+    for (const auto &part : region)
+        area += qint64(part.width()) * part.height();
+    return 4 * area >= qint64(whole.width()) * whole.height();
+}
+
 } // namespace
 
 FeltView::FeltView(QWidget *parent) : QWidget(parent)
@@ -66,23 +74,8 @@ void FeltView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const auto ratio = wholeRatioOf(painter);
-    const bool partial = !(QRegion(rect()) - event->region()).isEmpty();
-    if (partial && ratio > 0) {
-        const auto format
-            = static_cast<const QImage *>(painter.paintEngine()->paintDevice())->format();
-        if (cloth.size() != size() * ratio || cloth.format() != format)
-            cloth = renderCloth(size(), ratio, format);
-        // One plain rectangle at a time is a straight copy of rows.
-        for (const auto &area : event->region()) {
-            painter.setClipRect(area);
-            painter.drawImage(
-                area.topLeft(), cloth, QRectF(area.topLeft() * ratio, area.size() * ratio));
-        }
-        painter.setClipping(false);
-    } else {
+    if (!copyCloth(painter, event->region()))
         paintClothOn(painter, w, h);
-    }
 
     painter.setPen(QColor(255, 255, 255, 18));
     auto *random = QRandomGenerator::global();
@@ -91,6 +84,29 @@ void FeltView::paintEvent(QPaintEvent *event)
         const int y = 14 + int(random->bounded(quint32(h - 28)));
         painter.drawPoint(x, y);
     }
+}
+
+bool FeltView::copyCloth(QPainter &painter, const QRegion &region)
+{
+    const auto ratio = wholeRatioOf(painter);
+    if (ratio == 0 || (QRegion(rect()) - region).isEmpty())
+        return false;
+    const auto format = static_cast<const QImage *>(painter.paintEngine()->paintDevice())->format();
+    if (cloth.size() != size() * ratio || cloth.format() != format) {
+        // Laying the whole cloth down costs about what painting a large part in place does;
+        // a small part is painted in place.
+        if (!coversAQuarter(region, rect()))
+            return false;
+        cloth = renderCloth(size(), ratio, format);
+    }
+    // One plain rectangle at a time is a straight copy of rows.
+    for (const auto &area : region) {
+        painter.setClipRect(area);
+        painter.drawImage(
+            area.topLeft(), cloth, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    }
+    painter.setClipping(false);
+    return true;
 }
 
 void FeltView::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 // The green card table: a brown surround, a rounded felt lit from the middle, cloth specks.
 class FeltView : public QWidget
 {
@@ -20,6 +22,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Copies the region out of the cloth, laying it down first if need be; false when the
+    // region is better painted in place.
+    bool copyCloth(QPainter &painter, const QRegion &region);
+
     // The cloth of the last partial repaint. A deal repaints the felt under the cards only, and
     // copying those rectangles out of it is much cheaper than filling the gradient again; it is
     // laid down by the same calls at the same device pixels, so what shows is the same.

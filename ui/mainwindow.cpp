@@ -360,6 +360,9 @@ void MainWindow::settleAfterShow()
     fitOverlays();
     layoutSpread();
     prefetchPictures();
+    // A widget shown asks for its repaint through a posted event, which would otherwise come
+    // after the window's first frame and paint the idle card and the felt under it again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
