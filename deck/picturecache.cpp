@@ -19,11 +19,12 @@ namespace {
 // Budgets in KiB. Decoded: the ten cards of the largest spread at full size (683 × 1200, 3.1 MiB
 // each), so that a resize rescales the cards on the table without decoding them. Scaled: every
 // card of the deck, upright, at the largest size of the felt's cards on a screen of ratio 1
-// (183 × 323, 18 MiB in all), and the index's thumbnails; on a high-density screen, as much
+// (184 × 323, 18 MiB in all), the index's thumbnails and some room to spare; on a high-density
+// screen, as much
 // again for each further device pixel of a pixel. Reversed cards are turned afresh each time,
 // which costs next to nothing.
 constexpr qsizetype decodedBudgetKiB = 32 * 1024;
-constexpr qsizetype scaledBudgetKiB = 20 * 1024;
+constexpr qsizetype scaledBudgetKiB = 24 * 1024;
 
 qsizetype costKiB(const QPixmap &pixmap)
 {
@@ -181,6 +182,22 @@ bool PictureCache::keepScaled(
         return false;
     scaledPictures.insert(key, new QPixmap(pixmap), cost);
     return true;
+}
+
+void PictureCache::dropScaledAtOtherSizes(const QStringList &paths, const PictureSize &size)
+{
+    QSet<QString> files;
+    QSet<QString> kept;
+    for (const auto &path : paths) {
+        const auto key = fileKey(path);
+        files.insert(key + u'\n');
+        kept.insert(scaledKey(key, size));
+    }
+    for (const auto &key : scaledPictures.keys()) {
+        // A scaled key is the file's key, a line break and the size.
+        if (!kept.contains(key) && files.contains(key.left(key.lastIndexOf(u'\n') + 1)))
+            scaledPictures.remove(key);
+    }
 }
 
 bool PictureCache::keepDecodedOnly(const QStringList &paths)

@@ -66,6 +66,9 @@ public:
         const PictureSize &size);
     // The file's key in the caches: its path and, for a file on disk, its times and size.
     static QString fileKey(const QString &path);
+    // Lets go of these files' scaled pictures of any other size or device pixel ratio than this
+    // one, upright or turned alike: pictures of a size the window has left.
+    void dropScaledAtOtherSizes(const QStringList &paths, const PictureSize &size);
     // Lets go of the decoded pictures of every file but these; true when any was let go.
     // Full-size pictures are kept for the cards on the table, which a resize scales again; the
     // others would only take memory.

@@ -8,6 +8,7 @@ PicturePrefetch::PicturePrefetch(QObject *parent) : QObject(parent)
     delay.setSingleShot(true);
     delay.setInterval(250);
     connect(&delay, &QTimer::timeout, this, [this] {
+        PictureCache::instance().dropScaledAtOtherSizes(queue, wanted);
         if (!decoding.valid())
             decodeNext();
     });

@@ -25,7 +25,8 @@ public:
 
     // Replaces what is left of any earlier run with these files at this size. The run begins
     // once a quarter of a second has passed without another start, so that it keeps clear of
-    // the frames of a window still settling.
+    // the frames of a window still settling. As it begins, the files' pictures kept at other
+    // sizes make room for this one.
     void start(const QStringList &paths, const PictureSize &size);
     bool isRunning() const { return delay.isActive() || decoding.valid(); }
 

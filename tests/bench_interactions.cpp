@@ -15,6 +15,7 @@
 // QT_SCALE_FACTOR=2 for a high-density screen.
 
 #include "benchsupport.h"
+#include "deck/pictureprefetch.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
 #include "ui/appidentity.h"
@@ -253,6 +254,29 @@ void Bench::run(int deals)
     }
     measure("deal Modified Celtic Cross, reversed too", {},
         [this] { button("celticCrossButton")->click(); });
+    // After the window took a size it had not had before: the cards' pictures are not yet kept
+    // at that size.
+    int newSize = 0;
+    measure(
+        "deal Modified Celtic Cross, after a resize",
+        [this, &newSize] {
+            ++newSize;
+            window->resize(1500 + 7 * newSize, 1000 + 5 * newSize);
+        },
+        [this] { button("celticCrossButton")->click(); });
+    // The same once the window has kept its new size a moment: the pictures are brought at it.
+    measure(
+        "deal Modified Celtic Cross, once a new size was kept",
+        [this, &newSize] {
+            ++newSize;
+            window->resize(1500 + 7 * newSize, 1000 + 5 * newSize);
+            wait(1300);
+            const auto *prefetch = window->findChild<PicturePrefetch *>();
+            while (prefetch && prefetch->isRunning())
+                wait(50);
+        },
+        [this] { button("celticCrossButton")->click(); });
+    window->resize(1600, 1050);
 
     // Memory: the three spreads in turn, cards falling reversed too, the events of each deal
     // handled before the next.

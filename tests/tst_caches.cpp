@@ -63,6 +63,7 @@ private slots:
     void lazyIconDrawsAsTheFile();
     void lazyIconOfAnUnreadableFileIsEmpty();
     void onlyTheTablesPicturesStayDecoded();
+    void picturesOfOtherSizesMakeRoom();
     void changedPictureIsSeen();
     void pictureChangedWhileDecodedAheadIsSeen();
     void undecodablePictureWarnsEveryTime();
@@ -250,6 +251,28 @@ void TestCaches::onlyTheTablesPicturesStayDecoded()
     QCOMPARE(again.toImage(), gonePicture.toImage());
     QVERIFY(!cache.keepDecodedOnly({ onTable, gone }));
     QVERIFY(cache.keepDecodedOnly({}));
+}
+
+void TestCaches::picturesOfOtherSizesMakeRoom()
+{
+    auto &cache = PictureCache::instance();
+    const auto &cards = Deck::instance().cards;
+    const auto first = Deck::imagePathFor(cards.at(0));
+    const auto second = Deck::imagePathFor(cards.at(1));
+    const auto small = PictureSize::covering(QSize(68, 120), 1.0);
+    const auto large = PictureSize::covering(QSize(136, 240), 1.0);
+    const auto sharp = PictureSize::covering(QSize(68, 120), 2.0);
+    for (const auto &size : { small, large, sharp }) {
+        QVERIFY(cache.scaled(first, size));
+        QVERIFY(cache.scaled(second, size));
+    }
+    cache.dropScaledAtOtherSizes({ first }, large);
+    QVERIFY(cache.holdsScaled(first, large));
+    QVERIFY(!cache.holdsScaled(first, small));
+    QVERIFY(!cache.holdsScaled(first, sharp));
+    // Files not named keep every size.
+    for (const auto &size : { small, large, sharp })
+        QVERIFY(cache.holdsScaled(second, size));
 }
 
 void TestCaches::changedPictureIsSeen()

@@ -62,6 +62,7 @@ private slots:
     void indexThumbnailsAtDevicePixels();
     void entryPictureKeepsPathAndSize();
     void deckPicturesReadyAhead();
+    void deckPicturesReadyAheadAfterAResize();
 
 private:
     QTextBrowser *browser() const { return window->findChild<QTextBrowser *>(u"detailBrowser"_s); }
@@ -141,6 +142,19 @@ void TestHighDensity::entryPictureKeepsPathAndSize()
     QCOMPARE(shown.first().height(), 333.91915641476277);
 }
 
+namespace {
+
+// How many of the deck's cards the cache holds at the size the felt shows its cards.
+qsizetype picturesHeldAt(const PictureSize &size)
+{
+    const auto &cards = Deck::instance().cards;
+    return std::count_if(cards.cbegin(), cards.cend(), [&size](const Card &card) {
+        return PictureCache::instance().holdsScaled(Deck::imagePathFor(card), size);
+    });
+}
+
+} // namespace
+
 // Once the window has settled, the deck's pictures are brought ahead at the felt's card size in
 // device pixels, every one of them: the cache makes room for a high-density screen.
 void TestHighDensity::deckPicturesReadyAhead()
@@ -148,14 +162,25 @@ void TestHighDensity::deckPicturesReadyAhead()
     PicturePrefetch *prefetch = nullptr;
     QTRY_VERIFY((prefetch = window->findChild<PicturePrefetch *>()));
     QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
-    PictureSize size;
-    size.pixels = window->views().at(0)->image()->size() * ratio;
-    size.devicePixelRatio = ratio;
-    const auto &cards = Deck::instance().cards;
-    const auto held = std::count_if(cards.cbegin(), cards.cend(), [&size](const Card &card) {
-        return PictureCache::instance().holdsScaled(Deck::imagePathFor(card), size);
-    });
-    QCOMPARE(held, cards.size());
+    const auto size = PictureSize::covering(window->views().at(0)->image()->size(), ratio);
+    QCOMPARE(picturesHeldAt(size), Deck::instance().cards.size());
+}
+
+// A window that keeps a new size has the pictures brought again at that size, in place of the
+// ones it left: deals after a resize decode nothing either.
+void TestHighDensity::deckPicturesReadyAheadAfterAResize()
+{
+    PicturePrefetch *prefetch = nullptr;
+    QTRY_VERIFY((prefetch = window->findChild<PicturePrefetch *>()));
+    QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
+    const auto before = PictureSize::covering(window->views().at(0)->image()->size(), ratio);
+    window->resize(1300, 880);
+    QTRY_VERIFY(PictureSize::covering(window->views().at(0)->image()->size(), ratio).pixels
+        != before.pixels);
+    const auto after = PictureSize::covering(window->views().at(0)->image()->size(), ratio);
+    QTRY_COMPARE_WITH_TIMEOUT(picturesHeldAt(after), Deck::instance().cards.size(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
+    QCOMPARE(picturesHeldAt(before), 0);
 }
 
 QTEST_MAIN(TestHighDensity)

@@ -109,6 +109,15 @@ bool FeltView::copyCloth(QPainter &painter, const QRegion &region)
     return true;
 }
 
+void FeltView::layDownCloth(QImage::Format format)
+{
+    const auto ratio = devicePixelRatioF();
+    if (ratio < 1 || ratio != std::floor(ratio) || width() <= 28 || height() <= 28)
+        return;
+    if (cloth.size() != size() * ratio || cloth.format() != format)
+        cloth = renderCloth(size(), int(ratio), format);
+}
+
 void FeltView::resizeEvent(QResizeEvent *event)
 {
     // A cloth of another size is of no more use; its memory goes back.

@@ -16,6 +16,9 @@ public:
     // The surround and the lit felt, without specks, for a felt of `size` at `ratio` device
     // pixels per pixel, in `format`: what a paint lays down before its specks.
     static QImage renderCloth(QSize size, int ratio, QImage::Format format);
+    // Lays the cloth down ahead for the felt's present size, to be copied into images of this
+    // format: for a felt that has kept a new size, before the next deal repaints it.
+    void layDownCloth(QImage::Format format);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

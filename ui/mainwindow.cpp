@@ -12,6 +12,7 @@
 #include "ui/switch.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGraphicsDropShadowEffect>
@@ -380,4 +381,19 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     fitOverlays();
     if (felt->height() > 200)
         layoutSpread();
+    // Once the user has stopped resizing, not at every step of a drag.
+    if (!sizeKept) {
+        sizeKept = new QTimer(this);
+        sizeKept->setSingleShot(true);
+        sizeKept->setInterval(1000);
+        connect(sizeKept, &QTimer::timeout, this, [this] {
+            prefetchPictures();
+            // The next deal's frame then copies the felt instead of laying it down.
+            auto *store = backingStore();
+            auto *device = store ? store->paintDevice() : nullptr;
+            if (felt && device && device->devType() == QInternal::Image)
+                felt->layDownCloth(static_cast<const QImage *>(device)->format());
+        });
+    }
+    sizeKept->start();
 }

@@ -121,8 +121,8 @@ private:
     bool majorOnly = false;
     bool allowReversed = false;
     PicturePrefetch *picturePrefetch = nullptr;
-    QSize prefetchedPixels;
     QTimer *memoryReturn = nullptr;
+    QTimer *sizeKept = nullptr;
 
     BookHistory bookHistory;
     QAction *bookIndexAction = nullptr;

@@ -65,9 +65,11 @@ void MainWindow::deal(int n)
     animateCardDimming();
 }
 
-// Every card's picture at the size the felt shows cards, so that no deal decodes one: the felt
-// has settled after the window was shown. The pictures are as large as the window, so they are
-// brought at one size only: the one the window settles at once shown.
+// Every card's picture at the size the felt shows cards, so that no deal decodes one: once the
+// window has settled after it was shown, and again once it has kept a size for a second after a
+// resize, the pictures of the sizes a drag went through having taken their room. The pictures
+// are as large as the window, so they are kept at one size only; those already kept are passed
+// over.
 void MainWindow::prefetchPictures()
 {
     const auto *view = cardViews.value(0);
@@ -77,9 +79,6 @@ void MainWindow::prefetchPictures()
     if (label.width() <= 9)
         return;
     const auto size = PictureSize::covering(label, devicePixelRatioF());
-    if (size.pixels == prefetchedPixels)
-        return;
-    prefetchedPixels = size.pixels;
     PictureCache::instance().makeRoomForDevicePixelRatio(size.devicePixelRatio);
     QStringList paths;
     for (const auto &card : Deck::instance().cards)
