@@ -20,9 +20,8 @@ namespace {
 // each), so that a resize rescales the cards on the table without decoding them. Scaled: every
 // card of the deck, upright, at the largest size of the felt's cards on a screen of ratio 1
 // (184 × 323, 18 MiB in all), the index's thumbnails and some room to spare; on a high-density
-// screen, as much
-// again for each further device pixel of a pixel. Reversed cards are turned afresh each time,
-// which costs next to nothing.
+// screen, as much again for each further device pixel of a pixel. Reversed cards are turned
+// afresh each time, which costs next to nothing.
 constexpr qsizetype decodedBudgetKiB = 32 * 1024;
 constexpr qsizetype scaledBudgetKiB = 24 * 1024;
 

@@ -23,6 +23,12 @@ void paintClothOn(QPainter &painter, int w, int h)
     painter.drawRoundedRect(felt, 18, 18, Qt::AbsoluteSize);
 }
 
+// The ratio as a whole number of device pixels per pixel; 0 for any other.
+int wholeRatio(qreal ratio)
+{
+    return ratio >= 1 && ratio == std::floor(ratio) ? int(ratio) : 0;
+}
+
 // The cloth can be copied only into an image in memory, at a whole number of device pixels per
 // pixel and at whole device pixels: there the gradient's arithmetic and the edges' coverage come
 // out exactly as when painted in place.
@@ -33,12 +39,11 @@ int wholeRatioOf(const QPainter &painter)
         || engine->paintDevice()->devType() != QInternal::Image)
         return 0;
     const auto transform = painter.deviceTransform();
-    const auto ratio = transform.m11();
-    if (transform.type() > QTransform::TxScale || ratio != transform.m22() || ratio < 1
-        || ratio != std::floor(ratio) || transform.dx() != std::floor(transform.dx())
+    if (transform.type() > QTransform::TxScale || transform.m11() != transform.m22()
+        || transform.dx() != std::floor(transform.dx())
         || transform.dy() != std::floor(transform.dy()))
         return 0;
-    return int(ratio);
+    return wholeRatio(transform.m11());
 }
 
 bool coversAQuarter(const QRegion &region, const QRect &whole)
@@ -92,7 +97,7 @@ bool FeltView::copyCloth(QPainter &painter, const QRegion &region)
     if (ratio == 0 || (QRegion(rect()) - region).isEmpty())
         return false;
     const auto format = static_cast<const QImage *>(painter.paintEngine()->paintDevice())->format();
-    if (cloth.size() != size() * ratio || cloth.format() != format) {
+    if (!clothFits(ratio, format)) {
         // Laying the whole cloth down costs about what painting a large part in place does;
         // a small part is painted in place.
         if (!coversAQuarter(region, rect()))
@@ -111,11 +116,14 @@ bool FeltView::copyCloth(QPainter &painter, const QRegion &region)
 
 void FeltView::layDownCloth(QImage::Format format)
 {
-    const auto ratio = devicePixelRatioF();
-    if (ratio < 1 || ratio != std::floor(ratio) || width() <= 28 || height() <= 28)
-        return;
-    if (cloth.size() != size() * ratio || cloth.format() != format)
-        cloth = renderCloth(size(), int(ratio), format);
+    const auto ratio = wholeRatio(devicePixelRatioF());
+    if (ratio > 0 && !clothFits(ratio, format))
+        cloth = renderCloth(size(), ratio, format);
+}
+
+bool FeltView::clothFits(int ratio, QImage::Format format) const
+{
+    return cloth.size() == size() * ratio && cloth.format() == format;
 }
 
 void FeltView::resizeEvent(QResizeEvent *event)

@@ -28,9 +28,11 @@ private:
     // Copies the region out of the cloth, laying it down first if need be; false when the
     // region is better painted in place.
     bool copyCloth(QPainter &painter, const QRegion &region);
+    bool clothFits(int ratio, QImage::Format format) const;
 
-    // The cloth of the last partial repaint. A deal repaints the felt under the cards only, and
-    // copying those rectangles out of it is much cheaper than filling the gradient again; it is
-    // laid down by the same calls at the same device pixels, so what shows is the same.
+    // The cloth for the felt's present size, laid down ahead or by the first large repaint. A
+    // deal repaints the felt under the cards only, and copying those rectangles out of it is much
+    // cheaper than filling the gradient again; it is laid down by the same calls at the same
+    // device pixels, so what shows is the same.
     QImage cloth;
 };

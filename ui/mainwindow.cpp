@@ -386,14 +386,17 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         sizeKept = new QTimer(this);
         sizeKept->setSingleShot(true);
         sizeKept->setInterval(1000);
-        connect(sizeKept, &QTimer::timeout, this, [this] {
-            prefetchPictures();
-            // The next deal's frame then copies the felt instead of laying it down.
-            auto *store = backingStore();
-            auto *device = store ? store->paintDevice() : nullptr;
-            if (felt && device && device->devType() == QInternal::Image)
-                felt->layDownCloth(static_cast<const QImage *>(device)->format());
-        });
+        connect(sizeKept, &QTimer::timeout, this, &MainWindow::settleAfterResize);
     }
     sizeKept->start();
+}
+
+void MainWindow::settleAfterResize()
+{
+    prefetchPictures();
+    // The next deal's frame then copies the felt instead of laying it down.
+    auto *store = backingStore();
+    auto *device = store ? store->paintDevice() : nullptr;
+    if (felt && device && device->devType() == QInternal::Image)
+        felt->layDownCloth(static_cast<const QImage *>(device)->format());
 }

@@ -68,6 +68,7 @@ private:
     void animateCardDimming();
     void fitOverlays();
     void settleAfterShow();
+    void settleAfterResize();
     void layoutSpread();
     void layoutEmptyTable(const SpreadGeometry &geometry);
     static void startDecodingIdleCard();
