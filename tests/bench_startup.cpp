@@ -97,14 +97,23 @@ int main(int argc, char *argv[])
     }();
     if (args.size() >= 3 && args.at(1) == u"--child"_s) {
         const auto t0 = args.last().toLongLong();
+        const auto mainReached = BenchClock::wallNs();
         FrameWatchApplication app(argc, argv);
-        app.setTracing(args.contains(u"--trace"_s));
+        const bool tracing = args.contains(u"--trace"_s);
+        app.setTracing(tracing);
+        BenchClock::traceStep(tracing, t0, "main reached", mainReached);
+        BenchClock::traceStep(tracing, t0, "application made");
         useTemporarySettings();
         setupApplicationIdentity(app);
+        BenchClock::traceStep(tracing, t0, "identity set");
         MainWindow::startDecodingIdleCardAhead();
         setupApplicationFonts(app);
+        BenchClock::traceStep(tracing, t0, "fonts added");
         MainWindow window;
+        BenchClock::traceStep(tracing, t0, "window made");
         window.show();
+        BenchClock::traceStep(tracing, t0, "window shown");
+        app.traceFrom(t0);
         reportStartAndExit(app, t0);
         return app.exec();
     }

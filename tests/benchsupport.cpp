@@ -67,6 +67,12 @@ double median(QList<double> values)
     return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
+void traceStep(bool tracing, qint64 t0, const char *name, qint64 at)
+{
+    if (tracing)
+        std::fprintf(stderr, "  %8.2f ms  %s\n", (at - t0) / 1e6, name);
+}
+
 } // namespace BenchClock
 
 FrameWatchApplication::FrameWatchApplication(int &argc, char **argv)

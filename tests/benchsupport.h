@@ -17,6 +17,8 @@ qint64 peakResidentKiB();
 // (the libraries and the program with its compiled-in pictures).
 qint64 residentAnonymousKiB();
 double median(QList<double> values);
+// Writes a step of a start to standard error, in milliseconds after t0, when tracing.
+void traceStep(bool tracing, qint64 t0, const char *name, qint64 at = wallNs());
 } // namespace BenchClock
 
 // An application that notes when each paint pass ends: an update request or expose that

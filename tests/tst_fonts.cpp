@@ -1,7 +1,9 @@
 #include "ui/appfonts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,6 +44,12 @@ void TestFonts::fallbacks_data()
         << u":/assets/DejaVuSans.ttf"_s << missing << u"DejaVu Sans"_s << u"Z003"_s;
     QTest::newRow("sans not a font")
         << notAFont << u":/assets/Z003-MediumItalic.otf"_s << u"DejaVu Sans"_s << u"Z003"_s;
+    // Fonts outside the compiled-in resources are read from their files.
+    static QTemporaryDir dir;
+    const auto onDisk = dir.filePath(u"serif.ttf"_s);
+    QFile::copy(u":/assets/DejaVuSerif.ttf"_s, onDisk);
+    QTest::newRow("script a file on disk")
+        << u":/assets/DejaVuSans.ttf"_s << onDisk << u"DejaVu Sans"_s << u"DejaVu Serif"_s;
 }
 
 void TestFonts::fallbacks()

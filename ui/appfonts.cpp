@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,14 +17,27 @@ QString familyOf(int fontId, const QString &fallback)
     return families.isEmpty() ? fallback : families.first();
 }
 
+// A compiled-in font is handed to the font database where it lies: reading it into memory first
+// costs more at start-up than the font database's own parsing of it.
+int addApplicationFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+        && resource.data()) {
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
 } // namespace
 
 void setupApplicationFonts(QApplication &app, const FontResources &fonts)
 {
-    const int sansId = QFontDatabase::addApplicationFont(fonts.sans);
-    const int serifId = QFontDatabase::addApplicationFont(fonts.serif);
-    QFontDatabase::addApplicationFont(fonts.serifBold);
-    const int scriptId = QFontDatabase::addApplicationFont(fonts.script);
+    const int sansId = addApplicationFont(fonts.sans);
+    const int serifId = addApplicationFont(fonts.serif);
+    addApplicationFont(fonts.serifBold);
+    const int scriptId = addApplicationFont(fonts.script);
 
     const auto sans = familyOf(sansId, u"DejaVu Sans"_s);
     const auto serif = familyOf(serifId, u"DejaVu Serif"_s);
