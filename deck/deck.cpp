@@ -151,15 +151,21 @@ const CardMeaning *Deck::meaningFor(const QString &id) const
 
 QString Deck::imagePathFor(const Card &card)
 {
-    const auto appDir = Locations::applicationDir();
-    const auto devDir = Locations::developmentDir();
     const QString deckFolder = QStringLiteral("cards/rider-veyle-ostry/");
     const QString big = QStringLiteral("1024/");
     const QString small = QStringLiteral("512/");
+    const QString compiledBig = QStringLiteral(":/") + deckFolder + big + card.file;
+    const QString compiledSmall = QStringLiteral(":/") + deckFolder + small + card.file;
+    // Every deal and resize asks for its cards' pictures, and the compiled-in ones nearly always
+    // answer: the folders after them are only spelled out when they do not.
+    for (const auto &compiled : { compiledBig, compiledSmall }) {
+        if (QFile::exists(compiled))
+            return compiled;
+    }
+    const auto appDir = Locations::applicationDir();
+    const auto devDir = Locations::developmentDir();
     const QString bookFolder = QStringLiteral("/../../../../../book/") + deckFolder;
-    const QStringList candidates {
-        QStringLiteral(":/") + deckFolder + big + card.file,
-        QStringLiteral(":/") + deckFolder + small + card.file,
+    const QStringList folders {
         appDir + QStringLiteral("/../Resources/") + deckFolder + big + card.file,
         appDir + QStringLiteral("/../Resources/") + deckFolder + small + card.file,
         appDir + QStringLiteral("/") + deckFolder + big + card.file,
@@ -169,8 +175,8 @@ QString Deck::imagePathFor(const Card &card)
         QDir::cleanPath(appDir + bookFolder + big + card.file),
         QDir::cleanPath(appDir + bookFolder + small + card.file),
     };
-    const auto found = Locations::firstExisting(candidates);
-    return found.isEmpty() ? candidates.first() : found;
+    const auto found = Locations::firstExisting(folders);
+    return found.isEmpty() ? compiledBig : found;
 }
 
 QPixmap Deck::pixmapFor(const Card &card, bool reversed, const QSize &size)
