@@ -28,6 +28,7 @@ private slots:
     void clearedCardIgnoresClicks();
     void cardDimming();
     void cardRendersBeforeLayout();
+    void placedHiddenCardRendersAtItsPlace();
     void longCaptionEndsInAnEllipsis_data();
     void longCaptionEndsInAnEllipsis();
 
@@ -138,6 +139,25 @@ void TestWidgets::cardRendersBeforeLayout()
     const auto label = view->image()->size();
     QVERIFY(picture.width() == label.width() || picture.height() == label.height());
     QVERIFY(picture.width() <= label.width() && picture.height() <= label.height());
+}
+
+void TestWidgets::placedHiddenCardRendersAtItsPlace()
+{
+    Deck::instance().load(QString());
+    QWidget table;
+    auto *view = new CardView(&table);
+    view->place(QRect(10, 20, 184, 345));
+    QVERIFY(view->isHidden());
+    QCOMPARE(view->image()->size(), QSize(184, 323));
+    view->setCard(fool, false, false);
+    const auto drawn = view->image()->pixmap();
+    QCOMPARE(drawn.size(), QSize(183, 323));
+    table.resize(300, 500);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    // Shown at the size it was drawn for: the picture is the one set, not drawn again.
+    QCOMPARE(view->geometry(), QRect(10, 20, 184, 345));
+    QCOMPARE(view->image()->pixmap().cacheKey(), drawn.cacheKey());
 }
 
 void TestWidgets::longCaptionEndsInAnEllipsis_data()

@@ -90,6 +90,16 @@ void CardView::refreshPixmap()
         imageLabel->setPixmap(pixmap);
 }
 
+void CardView::place(const QRect &geometry)
+{
+    setGeometry(geometry);
+    setFixedSize(geometry.size());
+    // A visible view has been laid out by its resize already; a hidden one only would be when
+    // shown, after its picture was drawn at the label's old size.
+    if (!isVisible())
+        layout()->setGeometry(contentsRect());
+}
+
 bool CardView::isFading() const
 {
     const auto *effect = graphicsEffect();

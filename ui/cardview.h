@@ -17,6 +17,9 @@ public:
     void setCard(const Card &card, bool reversed, bool dimmed);
     void clearCard();
     void refreshPixmap();
+    // Gives the view this place and a fixed size, and lays its picture and caption out at once
+    // even while it is hidden, so that a card set next is drawn once, at the size it is shown.
+    void place(const QRect &geometry);
     // What a left press does: emits clicked when the view holds a card. Enter and Space do
     // the same for a focused view.
     void activate();

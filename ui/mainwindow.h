@@ -74,7 +74,10 @@ private:
     static void startDecodingIdleCard();
     void prefetchPictures();
     void returnMemorySoon();
-    void placeCard(int i, int x, int y, const SpreadGeometry &geometry);
+    // Places the first views for a spread of count cards; returns how many places it has.
+    int placeCards(const SpreadGeometry &geometry, int count);
+    // A deal places its views before it sets their cards, so that each picture is drawn once.
+    void placeCardsBeforeDeal(int count);
     void showAnswer(const SpreadGeometry &geometry);
     void showPositionLabels(const SpreadGeometry &geometry);
 

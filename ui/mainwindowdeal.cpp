@@ -41,6 +41,7 @@ void MainWindow::deal(int n)
 
     dealtCards = spread;
     spreadSize = n;
+    placeCardsBeforeDeal(n);
     for (int i = 0; i < cardViews.size(); ++i) {
         if (i < n) {
             const auto &dealt = dealtCards.at(i);

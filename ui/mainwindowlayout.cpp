@@ -54,10 +54,8 @@ void MainWindow::layoutSpread()
 
     if (spreadSize != 1 && spreadSize != 3 && spreadSize != 10)
         return;
-    const auto positions = geometry.cardPositions(spreadSize);
-    for (int i = 0; i < positions.size(); ++i)
-        placeCard(i, positions.at(i).x(), positions.at(i).y(), geometry);
-    for (int i = positions.size(); i < cardViews.size(); ++i)
+    const auto placed = placeCards(geometry, spreadSize);
+    for (int i = placed; i < cardViews.size(); ++i)
         cardViews.at(i)->hide();
     if (answerShown)
         showAnswer(geometry);
@@ -67,13 +65,19 @@ void MainWindow::layoutSpread()
     // only redraw what is on screen already, on every one of the three runs of a deal.
 }
 
-void MainWindow::placeCard(int i, int x, int y, const SpreadGeometry &geometry)
+int MainWindow::placeCards(const SpreadGeometry &geometry, int count)
 {
-    if (i >= cardViews.size())
-        return;
+    const auto positions = geometry.cardPositions(count);
     const auto size = geometry.viewSize();
-    cardViews.at(i)->setGeometry(x, y, size.width(), size.height());
-    cardViews.at(i)->setFixedSize(size);
+    for (int i = 0; i < positions.size() && i < cardViews.size(); ++i)
+        cardViews.at(i)->place(QRect(positions.at(i), size));
+    return positions.size();
+}
+
+void MainWindow::placeCardsBeforeDeal(int count)
+{
+    if (cardLayer && SpreadGeometry::fits(cardLayer->size()))
+        placeCards(SpreadGeometry::forLayer(cardLayer->size()), count);
 }
 
 void MainWindow::startDecodingIdleCardAhead()
@@ -97,6 +101,8 @@ void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
     if (const auto *card = idleCard()) {
         auto *view = cardViews.value(0);
         if (view) {
+            const auto place = geometry.idleCardPosition();
+            view->place(QRect(place, geometry.viewSize()));
             // Run again by the show timers and every resize: the idle card already lying
             // there is not set again and repainted; its picture is only brought to the
             // label's present size, should the label have changed since.
@@ -104,10 +110,6 @@ void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
                 view->refreshPixmap();
             else
                 view->setCard(*card, false, false);
-            const auto place = geometry.idleCardPosition();
-            const auto size = geometry.viewSize();
-            view->setGeometry(place.x(), place.y(), size.width(), size.height());
-            view->setFixedSize(size);
             view->show();
             raiseIfCovered(view);
             if (titleLabel) {
