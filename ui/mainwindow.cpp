@@ -360,7 +360,6 @@ void MainWindow::settleAfterShow()
     }
     fitOverlays();
     layoutSpread();
-    prefetchPictures();
     // A widget shown asks for its repaint through a posted event, which would otherwise come
     // after the window's first frame and paint the idle card and the felt under it again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
@@ -369,8 +368,13 @@ void MainWindow::settleAfterShow()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    for (const int delay : { 0, 50, 150 })
-        QTimer::singleShot(delay, this, &MainWindow::settleAfterShow);
+    QTimer::singleShot(0, this, &MainWindow::settleAfterShow);
+    QTimer::singleShot(50, this, &MainWindow::settleAfterShow);
+    // Bringing the pictures waits for the window to settle: it would start over at each step.
+    QTimer::singleShot(150, this, [this] {
+        settleAfterShow();
+        prefetchPictures();
+    });
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
