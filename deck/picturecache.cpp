@@ -1,8 +1,9 @@
 #include "deck/picturecache.h"
 
+#include "deck/decodedpicture.h"
+
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSet>
 #include <QTransform>
 
@@ -62,7 +63,7 @@ void PictureCache::prefetchLocated(std::function<QString()> locate)
             const auto path = locate();
             // The key is taken before the reading, as prefetch() takes it.
             keyPromise.set_value(path.isEmpty() ? QString() : fileKey(path));
-            return path.isEmpty() ? QImage() : QImageReader(path).read();
+            return path.isEmpty() ? QImage() : DecodedPicture::read(path);
         }).share();
     located = LocatedReading { std::move(key), std::move(image) };
 }
@@ -85,7 +86,7 @@ void PictureCache::prefetch(const QString &path)
     if (decodedPictures.contains(key) || decoding.contains(key))
         return;
     decoding.insert(
-        key, std::async(std::launch::async, [path] { return QImageReader(path).read(); }).share());
+        key, std::async(std::launch::async, [path] { return DecodedPicture::read(path); }).share());
 }
 
 QPixmap PictureCache::decoded(const QString &path)
@@ -97,7 +98,7 @@ QPixmap PictureCache::decoded(const QString &path)
     // What QPixmap's own file loading does, without its small process-wide cache; the reading
     // may have been started already.
     const auto started = decoding.constFind(key);
-    auto image = started != decoding.cend() ? started->get() : QImageReader(path).read();
+    auto image = started != decoding.cend() ? started->get() : DecodedPicture::read(path);
     // A reading started before the file changed is of no more use.
     decoding.removeIf([&path](const auto &pending) {
         return pending.key() == path || pending.key().startsWith(path + u'\n');

@@ -1,6 +1,7 @@
 #include "deck/pictureprefetch.h"
 
-#include <QImageReader>
+#include "deck/decodedpicture.h"
+
 #include <QMetaObject>
 
 PicturePrefetch::PicturePrefetch(QObject *parent) : QObject(parent)
@@ -43,7 +44,7 @@ void PicturePrefetch::decodeNext()
     decoding = std::async(std::launch::async, [this, path, key] {
         QMetaObject::invokeMethod(
             this,
-            [this, path, key, image = QImageReader(path).read()]() mutable {
+            [this, path, key, image = DecodedPicture::read(path)]() mutable {
                 keep(path, key, std::move(image));
             },
             Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 
 #include "book/bookpages.h"
 #include "deck/deck.h"
+#include "deck/decodedpicture.h"
 #include "deck/picturecache.h"
 #include "deck/pictureprefetch.h"
 #include "testsupport.h"
@@ -13,6 +14,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTransform>
@@ -57,6 +59,9 @@ private slots:
     void init();
     void pictureIsAFreshRender_data();
     void pictureIsAFreshRender();
+    void idleCardLiesDecodedAsItsFile();
+    void malformedDecodedPixelsAreRefused_data();
+    void malformedDecodedPixelsAreRefused();
     void prefetchKeepsFreshRenders();
     void prefetchStopsAtTheBudget();
     void lazyIconDrawsAsTheFile_data();
@@ -130,6 +135,52 @@ void TestCaches::pictureIsAFreshRender()
                                          : Deck::pixmapFor(card, reversed, size, ratio);
         QCOMPARE(pixmap.devicePixelRatio(), ratio);
         QCOMPARE(pixmap.toImage(), fresh.toImage());
+    }
+}
+
+// The first picture shown is read from pixels decoded when the program was built: they must
+// be the compiled-in file's own.
+void TestCaches::idleCardLiesDecodedAsItsFile()
+{
+    const auto path = Deck::wheelOfFortunePicture();
+    QVERIFY(path.startsWith(u":/"_s));
+    QVERIFY(QResource(DecodedPicture::pathFor(path)).isValid());
+    const auto read = QPixmap::fromImage(DecodedPicture::read(path));
+    QCOMPARE(read.toImage(), QPixmap(path).toImage());
+}
+
+void TestCaches::malformedDecodedPixelsAreRefused_data()
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(200, 40, 90, 128));
+    image.setPixelColor(1, 1, Qt::transparent);
+    const auto kept = DecodedPicture::encode(image);
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("as kept") << kept << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("header only") << kept.left(16) << false;
+    QTest::newRow("one byte short") << kept.chopped(1) << false;
+    QTest::newRow("one byte over") << kept + '\0' << false;
+    auto otherMagic = kept;
+    otherMagic[0] = 'X';
+    QTest::newRow("another kind of file") << otherMagic << false;
+    auto noWidth = kept;
+    std::fill(noWidth.begin() + 8, noWidth.begin() + 12, '\0');
+    QTest::newRow("no width") << noWidth << false;
+}
+
+void TestCaches::malformedDecodedPixelsAreRefused()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, valid);
+    const auto image = DecodedPicture::decode(data);
+    QCOMPARE(!image.isNull(), valid);
+    if (valid) {
+        QImage expected(3, 2, QImage::Format_ARGB32);
+        expected.fill(QColor(200, 40, 90, 128));
+        expected.setPixelColor(1, 1, Qt::transparent);
+        QCOMPARE(image, expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 }
 
