@@ -2,7 +2,8 @@
 //
 // Starts both, one after the other, --runs times (default 11) and prints the medians of the
 // time from starting the process to its first painted frame and to its settled frame (the last
-// paint pass before 400 ms without one), and of the peak resident memory. Each child builds its
+// paint pass before 400 ms without one), and of the peak resident memory, then the ratios of the
+// medians and the median of each run's own ratio. Each child builds its
 // window exactly as its main function would, then reports and exits at once. One child alone:
 // bench_startup --child [--trace] T0, with T0 a BenchClock::wallNs time (CLOCK_MONOTONIC).
 
@@ -82,6 +83,18 @@ int drive(int runs)
         BenchClock::median(program.firstMs) / BenchClock::median(baseline.firstMs),
         BenchClock::median(program.settledMs) / BenchClock::median(baseline.settledMs),
         BenchClock::median(program.peakMiB) / BenchClock::median(baseline.peakMiB));
+    // Each run's two children start within a moment of each other: their ratio is spared the
+    // drift of a shared machine between runs.
+    const auto pairRatios = [](const QList<double> &ours, const QList<double> &bare) {
+        QList<double> ratios;
+        for (qsizetype i = 0; i < ours.size() && i < bare.size(); ++i)
+            ratios.append(ours.at(i) / bare.at(i));
+        return BenchClock::median(ratios);
+    };
+    std::printf("%-30s %10.2f %10.2f %10.2f\n", "median ratio within a run",
+        pairRatios(program.firstMs, baseline.firstMs),
+        pairRatios(program.settledMs, baseline.settledMs),
+        pairRatios(program.peakMiB, baseline.peakMiB));
     return 0;
 }
 
