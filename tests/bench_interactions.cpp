@@ -68,6 +68,7 @@ private:
     }
     void link(const QString &href) { emit browser->anchorClicked(QUrl(href)); }
     void toIndex();
+    void waitForPicturesBrought();
 
     FrameWatchApplication &app;
     int runs;
@@ -134,6 +135,14 @@ void Bench::measure(
         sample(figures, action);
     }
     report(name, figures);
+}
+
+// Until the deck's pictures have all been brought at the felt's card size.
+void Bench::waitForPicturesBrought()
+{
+    const auto *prefetch = window->findChild<PicturePrefetch *>();
+    while (prefetch && prefetch->isRunning())
+        wait(50);
 }
 
 // From any state to the index, as the Book button would lead there when it can be pressed.
@@ -237,11 +246,12 @@ void Bench::run(int deals)
     wait(settleMs);
 
     // The deals above show many cards for the first time at this size; dealt on, every card has
-    // been seen.
+    // been seen, and every picture has been brought.
     for (int i = 0; i < 40; ++i) {
         button("celticCrossButton")->click();
         wait(20);
     }
+    waitForPicturesBrought();
     measure("deal Modified Celtic Cross, every card seen", {},
         [this] { button("celticCrossButton")->click(); });
     measure("deal Timeline, every card seen", {}, [this] { button("timelineButton")->click(); });
@@ -271,9 +281,7 @@ void Bench::run(int deals)
             ++newSize;
             window->resize(1500 + 7 * newSize, 1000 + 5 * newSize);
             wait(1300);
-            const auto *prefetch = window->findChild<PicturePrefetch *>();
-            while (prefetch && prefetch->isRunning())
-                wait(50);
+            waitForPicturesBrought();
         },
         [this] { button("celticCrossButton")->click(); });
     window->resize(1600, 1050);
