@@ -162,19 +162,44 @@ bool PictureCache::holdsScaled(const QString &path, const PictureSize &size) con
     return scaledPictures.contains(scaledKey(fileKey(path), size));
 }
 
-bool PictureCache::keepScaled(
-    const QString &path, const QString &decodedKey, QImage decodedImage, const PictureSize &size)
+QImage PictureCache::scaledAhead(const QImage &decodedImage, const PictureSize &size)
+{
+    // A pixmap keeps a picture with see-through pixels premultiplied, and scaling it scales that
+    // image; the same done here gives the same pixels. Any other picture is left to the pixmap.
+    const auto format = decodedImage.format();
+    if (format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    const auto premultiplied = decodedImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    bool seeThrough = false;
+    for (int y = 0; y < premultiplied.height() && !seeThrough; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
+        seeThrough = std::any_of(
+            row, row + premultiplied.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; });
+    }
+    if (!seeThrough)
+        return {};
+    return premultiplied.scaled(size.pixels, size.mode, Qt::SmoothTransformation);
+}
+
+bool PictureCache::keepScaled(const QString &path, const QString &decodedKey, QImage decodedImage,
+    QImage scaledImage, const PictureSize &size)
 {
     if (fileKey(path) != decodedKey)
         return true;
     const auto key = scaledKey(decodedKey, size);
     if (scaledPictures.contains(key))
         return true;
-    // What decoded(path) would have given, scaled as scaled() scales it.
-    const auto source = QPixmap::fromImage(std::move(decodedImage));
-    if (source.isNull())
-        return true;
-    const auto pixmap = scaledFrom(source, size);
+    QPixmap pixmap;
+    if (!scaledImage.isNull()) {
+        pixmap = QPixmap::fromImage(std::move(scaledImage));
+        pixmap.setDevicePixelRatio(size.devicePixelRatio);
+    } else {
+        // What decoded(path) would have given, scaled as scaled() scales it.
+        const auto source = QPixmap::fromImage(std::move(decodedImage));
+        if (source.isNull())
+            return true;
+        pixmap = scaledFrom(source, size);
+    }
     if (pixmap.isNull())
         return true;
     const auto cost = costKiB(pixmap);

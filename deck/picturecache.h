@@ -59,11 +59,15 @@ public:
     void makeRoomForDevicePixelRatio(qreal devicePixelRatio);
     // Whether scaled(path, size) would answer without decoding.
     bool holdsScaled(const QString &path, const PictureSize &size) const;
-    // Keeps the file's picture, decoded ahead of need, scaled as scaled() would scale it; false
-    // when it is not kept because the budget is full. The key is the file's as it was when the
-    // decoding started: a file changed since is left to be decoded afresh.
+    // Scales a decoded picture as scaled() would scale its pixmap, on any thread; null when that
+    // cannot be done away from the pixmap, which then scales it itself.
+    static QImage scaledAhead(const QImage &decodedImage, const PictureSize &size);
+    // Keeps the file's picture, decoded ahead of need and scaled by scaledAhead() unless that
+    // gave null, scaled as scaled() would scale it; false when it is not kept because the budget
+    // is full. The key is the file's as it was when the decoding started: a file changed since
+    // is left to be decoded afresh.
     bool keepScaled(const QString &path, const QString &decodedKey, QImage decodedImage,
-        const PictureSize &size);
+        QImage scaledImage, const PictureSize &size);
     // The file's key in the caches: its path and, for a file on disk, its times and size.
     static QString fileKey(const QString &path);
     // Lets go of these files' scaled pictures of any other size or device pixel ratio than this

@@ -41,21 +41,28 @@ void PicturePrefetch::decodeNext()
     }
     const auto path = queue.takeFirst();
     const auto key = PictureCache::fileKey(path);
-    decoding = std::async(std::launch::async, [this, path, key] {
+    decoding = std::async(std::launch::async, [this, path, key, size = wanted] {
+        auto image = DecodedPicture::read(path);
+        // Scaled here too, so that the window's thread only takes the small picture in.
+        auto scaled = PictureCache::scaledAhead(image, size);
+        if (!scaled.isNull())
+            image = QImage();
         QMetaObject::invokeMethod(
             this,
-            [this, path, key, image = DecodedPicture::read(path)]() mutable {
-                keep(path, key, std::move(image));
+            [this, path, key, image = std::move(image), scaled = std::move(scaled)]() mutable {
+                keep(path, key, std::move(image), std::move(scaled));
             },
             Qt::QueuedConnection);
     });
 }
 
-void PicturePrefetch::keep(const QString &path, const QString &fileKey, QImage image)
+void PicturePrefetch::keep(
+    const QString &path, const QString &fileKey, QImage image, QImage scaledImage)
 {
     decoding.wait();
     decoding = {};
-    if (!PictureCache::instance().keepScaled(path, fileKey, std::move(image), wanted))
+    if (!PictureCache::instance().keepScaled(
+            path, fileKey, std::move(image), std::move(scaledImage), wanted))
         queue.clear();
     decodeNext();
 }

@@ -11,9 +11,9 @@
 
 // Brings pictures into the cache ahead of need, so that the first deal of a card finds its
 // picture ready instead of decoding it in the middle of a frame. The files are decoded one at a
-// time on a thread of their own; each is scaled and kept on the owner's thread between events,
-// exactly as a request for it would have done. It never pushes a picture out of the cache: it
-// stops where the cache's budget is full.
+// time on a thread of their own and scaled there where that gives what a request would; each is
+// kept on the owner's thread between events, exactly as a request for it would have made it. It
+// never pushes a picture out of the cache: it stops where the cache's budget is full.
 class PicturePrefetch : public QObject
 {
     Q_OBJECT
@@ -36,7 +36,7 @@ signals:
 
 private:
     void decodeNext();
-    void keep(const QString &path, const QString &fileKey, QImage image);
+    void keep(const QString &path, const QString &fileKey, QImage image, QImage scaledImage);
 
     QTimer delay;
     QStringList queue;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QResource>
 #include <QSignalSpy>
@@ -62,6 +63,8 @@ private slots:
     void idleCardLiesDecodedAsItsFile();
     void malformedDecodedPixelsAreRefused_data();
     void malformedDecodedPixelsAreRefused();
+    void scaledAheadIsWhatThePixmapGives_data();
+    void scaledAheadIsWhatThePixmapGives();
     void prefetchKeepsFreshRenders();
     void prefetchStopsAtTheBudget();
     void lazyIconDrawsAsTheFile_data();
@@ -181,6 +184,38 @@ void TestCaches::malformedDecodedPixelsAreRefused()
         expected.fill(QColor(200, 40, 90, 128));
         expected.setPixelColor(1, 1, Qt::transparent);
         QCOMPARE(image, expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+}
+
+void TestCaches::scaledAheadIsWhatThePixmapGives_data()
+{
+    QTest::addColumn<QImage>("decoded");
+    QTest::addColumn<bool>("scaledAhead");
+    QTest::newRow("card picture")
+        << QImageReader(Deck::imagePathFor(Deck::instance().cards.at(5))).read() << true;
+    QImage halfSeen(60, 90, QImage::Format_ARGB32);
+    halfSeen.fill(QColor(30, 120, 200, 140));
+    QTest::newRow("see-through picture") << halfSeen << true;
+    QImage opaque(60, 90, QImage::Format_ARGB32);
+    opaque.fill(QColor(30, 120, 200));
+    QTest::newRow("opaque picture with an alpha channel") << opaque << false;
+    QTest::newRow("picture without an alpha channel")
+        << opaque.convertToFormat(QImage::Format_RGB32) << false;
+}
+
+// Pictures scaled on the prefetch's thread: the same pixels as scaling the pixmap, or left to it.
+void TestCaches::scaledAheadIsWhatThePixmapGives()
+{
+    QFETCH(QImage, decoded);
+    QFETCH(bool, scaledAhead);
+    PictureSize size;
+    size.pixels = QSize(37, 51);
+    const auto ahead = PictureCache::scaledAhead(decoded, size);
+    QCOMPARE(!ahead.isNull(), scaledAhead);
+    if (scaledAhead) {
+        const auto fresh = QPixmap::fromImage(decoded).scaled(
+            size.pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(QPixmap::fromImage(ahead).toImage(), fresh.toImage());
     }
 }
 
