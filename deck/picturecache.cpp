@@ -5,11 +5,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
-#include <QThread>
 #include <QTransform>
 
 #include <algorithm>
-#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -149,47 +147,6 @@ std::optional<QPixmap> PictureCache::scaled(const QString &path, const PictureSi
         pixmap.setDevicePixelRatio(size.devicePixelRatio);
     }
     return pixmap;
-}
-
-void PictureCache::scaleDecodedTogether(const QStringList &paths, const PictureSize &size)
-{
-    struct Job
-    {
-        QString key;
-        QImage source;
-        QImage scaled;
-    };
-    std::vector<Job> jobs;
-    for (const auto &path : paths) {
-        const auto decodedKey = fileKey(path);
-        auto key = scaledKey(decodedKey, size);
-        if (scaledPictures.contains(key))
-            continue;
-        // A pixmap scales the image it holds; the same image scaled elsewhere gives the same.
-        if (const auto *decoded = decodedPictures.object(decodedKey))
-            jobs.push_back({ std::move(key), decoded->toImage(), {} });
-    }
-    if (jobs.empty())
-        return;
-    const int workers = std::clamp(QThread::idealThreadCount(), 1, int(jobs.size()));
-    const auto scaleEvery = [&jobs, &size, workers](int first) {
-        for (auto i = std::size_t(first); i < jobs.size(); i += std::size_t(workers))
-            jobs[i].scaled
-                = jobs[i].source.scaled(size.pixels, size.mode, Qt::SmoothTransformation);
-    };
-    std::vector<std::future<void>> helpers;
-    for (int worker = 1; worker < workers; ++worker)
-        helpers.push_back(std::async(std::launch::async, scaleEvery, worker));
-    scaleEvery(0);
-    for (auto &helper : helpers)
-        helper.wait();
-    for (auto &job : jobs) {
-        auto pixmap = QPixmap::fromImage(std::move(job.scaled));
-        if (pixmap.isNull())
-            continue;
-        pixmap.setDevicePixelRatio(size.devicePixelRatio);
-        scaledPictures.insert(job.key, new QPixmap(pixmap), costKiB(pixmap));
-    }
 }
 
 void PictureCache::makeRoomForDevicePixelRatio(qreal devicePixelRatio)

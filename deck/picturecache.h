@@ -57,10 +57,6 @@ public:
     // Gives the scaled pictures room for pictures drawn at this device pixel ratio: as many as
     // at ratio 1, each holding the ratio squared as many pixels. The room never shrinks.
     void makeRoomForDevicePixelRatio(qreal devicePixelRatio);
-    // Scales these files' pictures to the size at once, side by side on the machine's cores,
-    // where they are decoded already but not yet kept at that size: the cards on the table,
-    // before a resize has each of them ask in turn. Keeps them as scaled() would have.
-    void scaleDecodedTogether(const QStringList &paths, const PictureSize &size);
     // Whether scaled(path, size) would answer without decoding.
     bool holdsScaled(const QString &path, const PictureSize &size) const;
     // Scales a decoded picture as scaled() would scale its pixmap, on any thread; null when that

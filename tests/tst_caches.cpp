@@ -65,7 +65,6 @@ private slots:
     void malformedDecodedPixelsAreRefused();
     void scaledAheadIsWhatThePixmapGives_data();
     void scaledAheadIsWhatThePixmapGives();
-    void picturesScaledTogetherAreFreshRenders();
     void prefetchKeepsFreshRenders();
     void prefetchStopsAtTheBudget();
     void lazyIconDrawsAsTheFile_data();
@@ -217,33 +216,6 @@ void TestCaches::scaledAheadIsWhatThePixmapGives()
         const auto fresh = QPixmap::fromImage(decoded).scaled(
             size.pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QCOMPARE(QPixmap::fromImage(ahead).toImage(), fresh.toImage());
-    }
-}
-
-// The cards on the table scaled side by side for a new size, those decoded already: each is what
-// Qt's own loading and smooth scaling give; a card not decoded is left to its own request.
-void TestCaches::picturesScaledTogetherAreFreshRenders()
-{
-    auto &cache = PictureCache::instance();
-    const QList<int> decodedCards { 3, 30, 41, 77 };
-    QStringList paths;
-    for (int i : decodedCards) {
-        paths.append(Deck::imagePathFor(Deck::instance().cards.at(i)));
-        QVERIFY(!cache.decoded(paths.constLast()).isNull());
-    }
-    const auto notDecoded = Deck::imagePathFor(Deck::instance().cards.at(12));
-    const auto wanted = PictureSize::covering(QSize(97, 170), 1.5);
-    cache.scaleDecodedTogether(paths + QStringList { notDecoded }, wanted);
-    QVERIFY(!cache.holdsScaled(notDecoded, wanted));
-    for (int i : decodedCards) {
-        const auto &card = Deck::instance().cards.at(i);
-        QVERIFY(cache.holdsScaled(Deck::imagePathFor(card), wanted));
-        auto fresh = QPixmap(Deck::imagePathFor(card))
-                         .scaled(wanted.pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        fresh.setDevicePixelRatio(1.5);
-        const auto kept = Deck::pixmapFor(card, false, QSize(97, 170), 1.5);
-        QCOMPARE(kept.devicePixelRatio(), 1.5);
-        QCOMPARE(kept.toImage(), fresh.toImage());
     }
 }
 

@@ -18,13 +18,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-constexpr int captionHeight = 18;
-constexpr int captionSpacing = 4;
-
-} // namespace
-
 CardView::CardView(QWidget *parent) : QWidget(parent)
 {
     qRegisterMetaType<Card>("Card");
@@ -38,7 +31,7 @@ CardView::CardView(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::TabFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(captionSpacing);
+    layout->setSpacing(4);
 
     imageLabel = new QLabel(this);
     imageLabel->setAlignment(Qt::AlignCenter);
@@ -51,7 +44,7 @@ CardView::CardView(QWidget *parent) : QWidget(parent)
     captionLabel->setAlignment(Qt::AlignCenter);
     captionLabel->setStyleSheet(
         u"color:white; font-size:11px; font-weight:600; background:transparent;"_s);
-    captionLabel->setFixedHeight(captionHeight);
+    captionLabel->setFixedHeight(18);
     layout->addWidget(captionLabel, 0);
     captionLabel->installEventFilter(this);
 
@@ -105,11 +98,6 @@ void CardView::place(const QRect &geometry)
     // shown, after its picture was drawn at the label's old size.
     if (!isVisible())
         layout()->setGeometry(contentsRect());
-}
-
-QSize CardView::pictureSizeFor(const QSize &viewSize)
-{
-    return QSize(viewSize.width(), viewSize.height() - captionSpacing - captionHeight);
 }
 
 bool CardView::isFading() const

@@ -20,8 +20,6 @@ public:
     // Gives the view this place and a fixed size, and lays its picture and caption out at once
     // even while it is hidden, so that a card set next is drawn once, at the size it is shown.
     void place(const QRect &geometry);
-    // The size a view of this size draws its picture at: all of it but the caption below.
-    static QSize pictureSizeFor(const QSize &viewSize);
     // What a left press does: emits clicked when the view holds a card. Enter and Space do
     // the same for a focused view.
     void activate();

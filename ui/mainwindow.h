@@ -78,9 +78,6 @@ private:
     int placeCards(const SpreadGeometry &geometry, int count);
     // A deal places its views before it sets their cards, so that each picture is drawn once.
     void placeCardsBeforeDeal(int count);
-    // The pictures of the cards on the table at the size the felt now shows them, scaled
-    // together before each view asks for its own.
-    void scaleTablePicturesTogether(const SpreadGeometry &geometry);
     void showAnswer(const SpreadGeometry &geometry);
     void showPositionLabels(const SpreadGeometry &geometry);
 

@@ -54,7 +54,6 @@ void MainWindow::layoutSpread()
 
     if (spreadSize != 1 && spreadSize != 3 && spreadSize != 10)
         return;
-    scaleTablePicturesTogether(geometry);
     const auto placed = placeCards(geometry, spreadSize);
     for (int i = placed; i < cardViews.size(); ++i)
         cardViews.at(i)->hide();
@@ -73,16 +72,6 @@ int MainWindow::placeCards(const SpreadGeometry &geometry, int count)
     for (int i = 0; i < positions.size() && i < cardViews.size(); ++i)
         cardViews.at(i)->place(QRect(positions.at(i), size));
     return positions.size();
-}
-
-void MainWindow::scaleTablePicturesTogether(const SpreadGeometry &geometry)
-{
-    QStringList paths;
-    for (const auto &dealt : std::as_const(dealtCards))
-        paths.append(Deck::imagePathFor(dealt.card));
-    const auto pictureSize = CardView::pictureSizeFor(geometry.viewSize());
-    PictureCache::instance().scaleDecodedTogether(
-        paths, PictureSize::covering(pictureSize, devicePixelRatioF()));
 }
 
 void MainWindow::placeCardsBeforeDeal(int count)
