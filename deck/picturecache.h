@@ -20,6 +20,12 @@ struct PictureSize
     Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
     bool turned = false;
 
+    bool operator==(const PictureSize &other) const
+    {
+        return pixels == other.pixels && devicePixelRatio == other.devicePixelRatio
+            && mode == other.mode && turned == other.turned;
+    }
+
     // Upright, fitting: the device pixels that cover a widget's size on a screen of this ratio.
     static PictureSize covering(const QSize &size, qreal devicePixelRatio)
     {

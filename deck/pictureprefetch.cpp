@@ -49,20 +49,24 @@ void PicturePrefetch::decodeNext()
             image = QImage();
         QMetaObject::invokeMethod(
             this,
-            [this, path, key, image = std::move(image), scaled = std::move(scaled)]() mutable {
-                keep(path, key, std::move(image), std::move(scaled));
+            [this, path, key, size, image = std::move(image),
+                scaled = std::move(scaled)]() mutable {
+                keep(path, key, std::move(image), std::move(scaled), size);
             },
             Qt::QueuedConnection);
     });
 }
 
-void PicturePrefetch::keep(
-    const QString &path, const QString &fileKey, QImage image, QImage scaledImage)
+// Kept at the size it was scaled for, which a start() since may have changed.
+void PicturePrefetch::keep(const QString &path, const QString &fileKey, QImage image,
+    QImage scaledImage, const PictureSize &size)
 {
     decoding.wait();
     decoding = {};
-    if (!PictureCache::instance().keepScaled(
-            path, fileKey, std::move(image), std::move(scaledImage), wanted))
+    const bool kept = PictureCache::instance().keepScaled(
+        path, fileKey, std::move(image), std::move(scaledImage), size);
+    // A full budget ends this run, not one started since for another size.
+    if (!kept && size == wanted)
         queue.clear();
     decodeNext();
 }

@@ -36,7 +36,8 @@ signals:
 
 private:
     void decodeNext();
-    void keep(const QString &path, const QString &fileKey, QImage image, QImage scaledImage);
+    void keep(const QString &path, const QString &fileKey, QImage image, QImage scaledImage,
+        const PictureSize &size);
 
     QTimer delay;
     QStringList queue;

@@ -67,6 +67,7 @@ private slots:
     void scaledAheadIsWhatThePixmapGives();
     void prefetchKeepsFreshRenders();
     void prefetchStopsAtTheBudget();
+    void prefetchStartedAgainKeepsEachSizeRight();
     void lazyIconDrawsAsTheFile_data();
     void lazyIconDrawsAsTheFile();
     void lazyIconOfAnUnreadableFileIsEmpty();
@@ -264,6 +265,41 @@ void TestCaches::prefetchStopsAtTheBudget()
     const auto held = std::count_if(paths.cbegin(), paths.cend(),
         [&](const QString &path) { return cache.holdsScaled(path, huge); });
     QVERIFY2(held >= 1 && held < paths.size(), qPrintable(QString::number(held)));
+}
+
+// A start for another size while a picture is being brought: that picture is kept at the size it
+// was scaled for, and the new run still brings every picture at its own.
+void TestCaches::prefetchStartedAgainKeepsEachSizeRight()
+{
+    const auto &cards = Deck::instance().cards;
+    PictureSize first;
+    first.pixels = QSize(111, 195);
+    PictureSize second;
+    second.pixels = QSize(97, 170);
+    QStringList paths;
+    for (int i = 3; i < 9; ++i)
+        paths.append(Deck::imagePathFor(cards.at(i)));
+    PicturePrefetch prefetch;
+    QSignalSpy finished(&prefetch, &PicturePrefetch::finished);
+    prefetch.start(paths, first);
+    // Past the run's quarter-second delay: its first picture is on its way.
+    QTest::qWait(270);
+    prefetch.start(paths, second);
+    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY(!prefetch.isRunning());
+    auto &cache = PictureCache::instance();
+    for (int i = 3; i < 9; ++i) {
+        const auto &card = cards.at(i);
+        const auto path = Deck::imagePathFor(card);
+        QVERIFY(cache.holdsScaled(path, second));
+        for (const auto &size : { first, second }) {
+            if (!cache.holdsScaled(path, size))
+                continue;
+            const auto fresh
+                = QPixmap(path).scaled(size.pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QCOMPARE(Deck::pixmapFor(card, false, size.pixels).toImage(), fresh.toImage());
+        }
+    }
 }
 
 void TestCaches::lazyIconDrawsAsTheFile_data()
