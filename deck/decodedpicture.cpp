@@ -74,11 +74,12 @@ QImage decode(QByteArray data)
 
 QImage read(const QString &path)
 {
-    const auto decodedPath = pathFor(path);
-    if (const QResource decoded(decodedPath); !decodedPath.isEmpty() && decoded.isValid()) {
-        auto image = decode(decoded.uncompressedData());
-        if (!image.isNull())
-            return image;
+    if (const auto decodedPath = pathFor(path); !decodedPath.isEmpty()) {
+        if (const QResource decoded(decodedPath); decoded.isValid()) {
+            auto image = decode(decoded.uncompressedData());
+            if (!image.isNull())
+                return image;
+        }
     }
     return QImageReader(path).read();
 }

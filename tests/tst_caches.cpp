@@ -43,6 +43,15 @@ void touchLater(const QString &path, int seconds)
     QVERIFY(file.setFileTime(modified.addSecs(seconds), QFileDevice::FileModificationTime));
 }
 
+// The compiled-in pictures of the deck's cards at these places.
+QStringList picturePaths(int from, int to)
+{
+    QStringList paths;
+    for (int i = from; i < to; ++i)
+        paths.append(Deck::imagePathFor(Deck::instance().cards.at(i)));
+    return paths;
+}
+
 QColor colourAt(const QPixmap &pixmap, double x, double y)
 {
     const auto image = pixmap.toImage();
@@ -209,8 +218,7 @@ void TestCaches::scaledAheadIsWhatThePixmapGives()
 {
     QFETCH(QImage, decoded);
     QFETCH(bool, scaledAhead);
-    PictureSize size;
-    size.pixels = QSize(37, 51);
+    const auto size = PictureSize::covering(QSize(37, 51), 1.0);
     const auto ahead = PictureCache::scaledAhead(decoded, size);
     QCOMPARE(!ahead.isNull(), scaledAhead);
     if (scaledAhead) {
@@ -224,8 +232,7 @@ void TestCaches::scaledAheadIsWhatThePixmapGives()
 void TestCaches::prefetchKeepsFreshRenders()
 {
     const QSize size(111, 195);
-    PictureSize wanted;
-    wanted.pixels = size;
+    const auto wanted = PictureSize::covering(size, 1.0);
     QStringList paths;
     for (int i : { 3, 30, 77 })
         paths.append(Deck::imagePathFor(Deck::instance().cards.at(i)));
@@ -248,14 +255,10 @@ void TestCaches::prefetchKeepsFreshRenders()
 void TestCaches::prefetchStopsAtTheBudget()
 {
     const auto &cards = Deck::instance().cards;
-    PictureSize asked;
-    asked.pixels = QSize(120, 210);
+    const auto asked = PictureSize::covering(QSize(120, 210), 1.0);
     Deck::pixmapFor(cards.at(0), false, asked.pixels);
-    PictureSize huge;
-    huge.pixels = QSize(1000, 1757);
-    QStringList paths;
-    for (int i = 1; i < 12; ++i)
-        paths.append(Deck::imagePathFor(cards.at(i)));
+    const auto huge = PictureSize::covering(QSize(1000, 1757), 1.0);
+    const auto paths = picturePaths(1, 12);
     PicturePrefetch prefetch;
     QSignalSpy finished(&prefetch, &PicturePrefetch::finished);
     prefetch.start(paths, huge);
@@ -272,13 +275,9 @@ void TestCaches::prefetchStopsAtTheBudget()
 void TestCaches::prefetchStartedAgainKeepsEachSizeRight()
 {
     const auto &cards = Deck::instance().cards;
-    PictureSize first;
-    first.pixels = QSize(111, 195);
-    PictureSize second;
-    second.pixels = QSize(97, 170);
-    QStringList paths;
-    for (int i = 3; i < 9; ++i)
-        paths.append(Deck::imagePathFor(cards.at(i)));
+    const auto first = PictureSize::covering(QSize(111, 195), 1.0);
+    const auto second = PictureSize::covering(QSize(97, 170), 1.0);
+    const auto paths = picturePaths(3, 9);
     PicturePrefetch prefetch;
     QSignalSpy finished(&prefetch, &PicturePrefetch::finished);
     prefetch.start(paths, first);

@@ -386,13 +386,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     if (felt->height() > 200)
         layoutSpread();
     // Once the user has stopped resizing, not at every step of a drag.
-    if (!sizeKept) {
-        sizeKept = new QTimer(this);
-        sizeKept->setSingleShot(true);
-        sizeKept->setInterval(1000);
-        connect(sizeKept, &QTimer::timeout, this, &MainWindow::settleAfterResize);
-    }
-    sizeKept->start();
+    startAfterRest(sizeKept, 1000, [this] { settleAfterResize(); });
 }
 
 void MainWindow::settleAfterResize()

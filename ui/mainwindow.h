@@ -10,6 +10,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class CardView;
 class FeltView;
 class PicturePrefetch;
@@ -74,6 +76,9 @@ private:
     static void startDecodingIdleCard();
     void prefetchPictures();
     void returnMemorySoon();
+    // Starts the timer again, making it on first use: the action runs once ms have passed
+    // without another start, when the user has paused.
+    void startAfterRest(QTimer *&timer, int ms, const std::function<void()> &action);
     // Places the first views for a spread of count cards; returns how many places it has.
     int placeCards(const SpreadGeometry &geometry, int count);
     // A deal places its views before it sets their cards, so that each picture is drawn once.

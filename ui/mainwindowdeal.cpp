@@ -95,13 +95,18 @@ void MainWindow::prefetchPictures()
 // Once the user has paused, not in the middle of what they are doing.
 void MainWindow::returnMemorySoon()
 {
-    if (!memoryReturn) {
-        memoryReturn = new QTimer(this);
-        memoryReturn->setSingleShot(true);
-        memoryReturn->setInterval(1500);
-        connect(memoryReturn, &QTimer::timeout, this, &PictureCache::returnFreedMemory);
+    startAfterRest(memoryReturn, 1500, &PictureCache::returnFreedMemory);
+}
+
+void MainWindow::startAfterRest(QTimer *&timer, int ms, const std::function<void()> &action)
+{
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setInterval(ms);
+        connect(timer, &QTimer::timeout, this, action);
     }
-    memoryReturn->start();
+    timer->start();
 }
 
 void MainWindow::refreshControls()
