@@ -1,5 +1,6 @@
 #include "deck/deck.h"
 #include "ui/cardview.h"
+#include "ui/clothahead.h"
 #include "ui/feltview.h"
 #include "ui/switch.h"
 
@@ -42,6 +43,7 @@ private slots:
     void feltPaint();
     void feltShowsTheSameClothWholeOrInPart_data();
     void feltShowsTheSameClothWholeOrInPart();
+    void clothAheadIsTheLastOneAskedFor();
 };
 
 void TestWidgets::cardCaption_data()
@@ -389,12 +391,38 @@ void TestWidgets::feltShowsTheSameClothWholeOrInPart()
         QColor(Qt::magenta));
     const auto moved = cards.translated(7, 9) & QRegion(felt.rect());
     QCOMPARE(compare(shown(moved), moved), QString());
-    // After a resize, at the new size.
+    // After a resize, at the new size, whole or in part; after two steps of a drag too, the
+    // cloth laid down ahead for the first step being of no use.
+    felt.resize(size - QSize(40, 30));
+    felt.resize(size - QSize(20, 10));
+    cloth = FeltView::renderCloth(felt.size(), ratio, format);
+    const QRegion newWhole(felt.rect());
+    QCOMPARE(compare(shown(newWhole), newWhole), QString());
     felt.resize(size - QSize(40, 30));
     cloth = FeltView::renderCloth(felt.size(), ratio, format);
     QCOMPARE(compare(shown(spreadOn(felt.size())), spreadOn(felt.size())), QString());
     const auto smaller = cards & QRegion(felt.rect());
     QCOMPARE(compare(shown(smaller), smaller), QString());
+}
+
+// A cloth asked for again before the helper is done with the last one is laid down by the paint
+// that needs it, and is the one asked for.
+void TestWidgets::clothAheadIsTheLastOneAskedFor()
+{
+    const QSize first(900, 700);
+    const QSize second(640, 480);
+    ClothAhead ahead;
+    ahead.start(first, 1, QImage::Format_RGB32);
+    ahead.start(second, 2, QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!ahead.isFor(first, 1, QImage::Format_RGB32));
+    QVERIFY(ahead.isFor(second, 2, QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(!ahead.isFor(second, 2, QImage::Format_RGB32));
+    QCOMPARE(ahead.take(), FeltView::renderCloth(second, 2, QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(!ahead.isFor(second, 2, QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(ahead.take().isNull());
+    ahead.start(first, 1, QImage::Format_RGB32);
+    ahead.drop();
+    QVERIFY(ahead.take().isNull());
 }
 
 QTEST_MAIN(TestWidgets)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/clothahead.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -16,9 +18,6 @@ public:
     // The surround and the lit felt, without specks, for a felt of `size` at `ratio` device
     // pixels per pixel, in `format`: what a paint lays down before its specks.
     static QImage renderCloth(QSize size, int ratio, QImage::Format format);
-    // Lays the cloth down ahead for the felt's present size, to be copied into images of this
-    // format: for a felt that has kept a new size, before the next deal repaints it.
-    void layDownCloth(QImage::Format format);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -29,10 +28,15 @@ private:
     // region is better painted in place.
     bool copyCloth(QPainter &painter, const QRegion &region);
     bool clothFits(int ratio, QImage::Format format) const;
+    // The format the window's frames are painted in, or the likely one before the first.
+    QImage::Format frameFormat() const;
 
     // The cloth for the felt's present size, laid down ahead or by the first large repaint. A
     // deal repaints the felt under the cards only, and copying those rectangles out of it is much
     // cheaper than filling the gradient again; it is laid down by the same calls at the same
     // device pixels, so what shows is the same.
     QImage cloth;
+    // The cloth for a new size, on its way from a helper thread.
+    ClothAhead clothAhead;
+    QImage::Format paintedFormat = QImage::Format_Invalid;
 };

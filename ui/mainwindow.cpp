@@ -12,7 +12,6 @@
 #include "ui/switch.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGraphicsDropShadowEffect>
@@ -386,15 +385,5 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     if (felt->height() > 200)
         layoutSpread();
     // Once the user has stopped resizing, not at every step of a drag.
-    startAfterRest(sizeKept, 1000, [this] { settleAfterResize(); });
-}
-
-void MainWindow::settleAfterResize()
-{
-    prefetchPictures();
-    // The next deal's frame then copies the felt instead of laying it down.
-    auto *store = backingStore();
-    auto *device = store ? store->paintDevice() : nullptr;
-    if (felt && device && device->devType() == QInternal::Image)
-        felt->layDownCloth(static_cast<const QImage *>(device)->format());
+    startAfterRest(sizeKept, 1000, [this] { prefetchPictures(); });
 }

@@ -70,7 +70,6 @@ private:
     void animateCardDimming();
     void fitOverlays();
     void settleAfterShow();
-    void settleAfterResize();
     void layoutSpread();
     void layoutEmptyTable(const SpreadGeometry &geometry);
     static void startDecodingIdleCard();
