@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTransform>
 
 #include <memory>
 
@@ -79,6 +80,7 @@ private slots:
     void answerLabelFitsTheCard();
     void emptyTableShowsTheIdleCard_data();
     void emptyTableShowsTheIdleCard();
+    void dealRightAfterAResizeShowsFreshPictures();
     void panelStatesAndScrollBars();
     void panelScrollBarShowsItsHandle();
     void scrollBarIsFinalWithThePage_data();
@@ -312,6 +314,27 @@ void TestMainWindow::answerLabelFitsTheCard()
         QVERIFY(advance <= cardW || answer->font().pointSize() == 8);
         QVERIFY(answer->font().pointSize() <= 32);
         QCOMPARE(answer->width(), advance + 14);
+    }
+}
+
+// The pictures of a deal that follows a resize at once are decoded ahead, side by side: each
+// view still shows its own card as Qt's loading, smooth scaling and turning give it.
+void TestMainWindow::dealRightAfterAResizeShowsFreshPictures()
+{
+    makeWindow();
+    window->findChild<Switch *>(u"reversalSwitch"_s)->setChecked(true);
+    window->deal(10);
+    const auto before = window->views().first()->size();
+    window->resize(window->size() + QSize(37, 23));
+    QTRY_VERIFY(window->views().first()->size() != before);
+    window->deal(10);
+    for (const auto *view : window->views()) {
+        const auto label = view->image()->size();
+        auto fresh = QPixmap(Deck::imagePathFor(view->currentCard()))
+                         .scaled(label, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (view->isReversed())
+            fresh = fresh.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
+        QCOMPARE(view->image()->pixmap().toImage(), fresh.toImage());
     }
 }
 

@@ -74,6 +74,7 @@ private:
     void layoutEmptyTable(const SpreadGeometry &geometry);
     static void startDecodingIdleCard();
     void prefetchPictures();
+    void decodePicturesAhead();
     void returnMemorySoon();
     // Starts the timer again, making it on first use: the action runs once ms have passed
     // without another start, when the user has paused.

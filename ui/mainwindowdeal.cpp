@@ -42,6 +42,7 @@ void MainWindow::deal(int n)
     dealtCards = spread;
     spreadSize = n;
     placeCardsBeforeDeal(n);
+    decodePicturesAhead();
     for (int i = 0; i < cardViews.size(); ++i) {
         if (i < n) {
             const auto &dealt = dealtCards.at(i);
@@ -64,6 +65,26 @@ void MainWindow::deal(int n)
     showPanel(false);
     refreshControls();
     animateCardDimming();
+}
+
+// The dealt cards' pictures not yet kept at their views' size are decoded side by side on
+// threads of their own, rather than one after another on this one as each view asks for its
+// picture: after a resize, only the cards that were on the table are kept decoded.
+void MainWindow::decodePicturesAhead()
+{
+    auto &cache = PictureCache::instance();
+    for (int i = 0; i < dealtCards.size() && i < cardViews.size(); ++i) {
+        const auto *view = cardViews.at(i);
+        const auto label = view->image()->size();
+        if (label.width() <= 9)
+            continue;
+        const auto &dealt = dealtCards.at(i);
+        auto wanted = PictureSize::covering(label, view->devicePixelRatioF());
+        wanted.turned = dealt.reversed;
+        const auto path = Deck::imagePathFor(dealt.card);
+        if (!cache.holdsScaled(path, wanted))
+            cache.prefetch(path);
+    }
 }
 
 // Every card's picture at the size the felt shows cards, so that no deal decodes one: once the
