@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
 #include <QTransform>
 
 #include <algorithm>
@@ -39,8 +40,12 @@ PictureCache &PictureCache::instance()
     return cache;
 }
 
-PictureCache::PictureCache()
-    : decodedPictures(decodedBudgetKiB), scaledPictures(scaledBudgetKiB) { }
+PictureCache::PictureCache() : decodedPictures(decodedBudgetKiB), scaledPictures(scaledBudgetKiB)
+{
+    // As many as there are cores, kept from one deal to the next: each thread that frees
+    // pictures keeps an allocator arena of its own, holding on to their memory.
+    decoders.setMaxThreadCount(QThread::idealThreadCount());
+}
 
 QString PictureCache::fileKey(const QString &path)
 {
@@ -85,8 +90,9 @@ void PictureCache::prefetch(const QString &path)
     const auto key = fileKey(path);
     if (decodedPictures.contains(key) || decoding.contains(key))
         return;
-    decoding.insert(
-        key, std::async(std::launch::async, [path] { return DecodedPicture::read(path); }).share());
+    auto promise = std::make_shared<std::promise<QImage>>();
+    decoding.insert(key, promise->get_future().share());
+    decoders.start([path, promise] { promise->set_value(DecodedPicture::read(path)); });
 }
 
 QPixmap PictureCache::decoded(const QString &path)

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 #include <future>
@@ -46,9 +47,10 @@ class PictureCache
 public:
     static PictureCache &instance();
 
-    // Starts decoding the file on a thread of its own, so that decoded(path) later finds the
-    // picture ready, or waits only for the rest. For the first picture the program shows, while
-    // it builds its window; a file already kept or on its way is not decoded twice.
+    // Starts decoding the file on a helper thread, so that decoded(path) later finds the picture
+    // ready, or waits only for the rest: for the first picture the program shows, while it
+    // builds its window, and for the pictures a deal is about to ask for, side by side. A file
+    // already kept or on its way is not decoded twice.
     void prefetch(const QString &path);
     // The same for the file that locate() names, found on that thread too: for a picture wanted
     // before anything that knows its path exists. The next prefetch(), decoded() or
@@ -105,5 +107,6 @@ private:
     QCache<QString, QPixmap> decodedPictures;
     QCache<QString, QPixmap> scaledPictures;
     QHash<QString, std::shared_future<QImage>> decoding;
+    QThreadPool decoders;
     std::optional<LocatedReading> located;
 };

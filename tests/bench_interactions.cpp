@@ -305,6 +305,8 @@ void Bench::run(int deals)
         if (i % 10 == 9)
             wait(60);
     }
+    wait(2500);
+    std::printf(" after a pause: %.1f", BenchClock::residentKiB() / 1024.0);
     std::printf(
         "\npeak resident memory (MiB): %.1f; now %.1f, of which the program's own data %.1f\n",
         BenchClock::peakResidentKiB() / 1024.0, BenchClock::residentKiB() / 1024.0,
