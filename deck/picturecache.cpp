@@ -45,6 +45,7 @@ PictureCache::PictureCache() : decodedPictures(decodedBudgetKiB), scaledPictures
     // As many as there are cores, kept from one deal to the next: each thread that frees
     // pictures keeps an allocator arena of its own, holding on to their memory.
     decoders.setMaxThreadCount(QThread::idealThreadCount());
+    scalers.setMaxThreadCount(1);
 }
 
 QString PictureCache::fileKey(const QString &path)
@@ -95,6 +96,38 @@ void PictureCache::prefetch(const QString &path)
     decoders.start([path, promise] { promise->set_value(DecodedPicture::read(path)); });
 }
 
+void PictureCache::scaleAhead(const QString &path, const PictureSize &size)
+{
+    prefetch(path);
+    const auto file = fileKey(path);
+    const auto key = scaledKey(file, size);
+    const auto source = decoding.constFind(file);
+    if (source == decoding.cend() || scaledPictures.contains(key) || scaling.contains(key))
+        return;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    scaling.insert(key, promise->get_future().share());
+    scalers.start([source = *source, size, promise]() mutable {
+        auto scaledImage = scaledAhead(source.get(), size);
+        // Let go of the decoded picture first: its taker then holds it alone and need not copy it.
+        source = {};
+        promise->set_value(std::move(scaledImage));
+    });
+}
+
+// Kept as the fetch ahead's pictures are, its decoded picture taken in as decoded() takes it, for
+// the scalings of later sizes.
+void PictureCache::takeScaledAhead(const QString &path, const QString &key, const PictureSize &size)
+{
+    const auto ahead = scaling.take(key);
+    if (!ahead.valid())
+        return;
+    auto scaledImage = ahead.get();
+    if (scaledImage.isNull())
+        return;
+    decoded(path);
+    keepScaled(path, fileKey(path), QImage(), std::move(scaledImage), size);
+}
+
 QPixmap PictureCache::decoded(const QString &path)
 {
     takeOverLocatedReading();
@@ -136,6 +169,8 @@ QPixmap PictureCache::scaledFrom(const QPixmap &source, const PictureSize &size)
 std::optional<QPixmap> PictureCache::scaled(const QString &path, const PictureSize &size)
 {
     const auto key = scaledKey(fileKey(path), size);
+    if (!scaling.isEmpty() && !scaledPictures.contains(key))
+        takeScaledAhead(path, key, size);
     QPixmap pixmap;
     if (const auto *hit = scaledPictures.object(key)) {
         pixmap = *hit;
@@ -256,5 +291,6 @@ void PictureCache::clear()
     decodedPictures.clear();
     scaledPictures.clear();
     decoding.clear();
+    scaling.clear();
     located.reset();
 }

@@ -56,6 +56,11 @@ public:
     // before anything that knows its path exists. The next prefetch(), decoded() or
     // prefetchLocated() takes the reading over as prefetch(path) would have started it.
     void prefetchLocated(std::function<QString()> locate);
+    // Starts scaling the file's picture for this size on a helper thread, from its decoding
+    // started ahead, so that scaled(path, size) finds it ready: for the first picture the program
+    // shows, whose size is known a moment before the window asks for it. A picture scaledAhead()
+    // leaves to the pixmap is scaled when asked for, as ever.
+    void scaleAhead(const QString &path, const PictureSize &size);
     // The file decoded exactly as QPixmap(path) decodes it; null when missing or undecodable.
     QPixmap decoded(const QString &path);
     // decoded(path) scaled smoothly to the size (null for an empty size, as QPixmap::scaled
@@ -97,6 +102,7 @@ private:
     static QString scaledKey(const QString &fileKey, const PictureSize &size);
     static QPixmap scaledFrom(const QPixmap &source, const PictureSize &size);
     void takeOverLocatedReading();
+    void takeScaledAhead(const QString &path, const QString &key, const PictureSize &size);
 
     struct LocatedReading
     {
@@ -108,5 +114,8 @@ private:
     QCache<QString, QPixmap> scaledPictures;
     QHash<QString, std::shared_future<QImage>> decoding;
     QThreadPool decoders;
+    QHash<QString, std::shared_future<QImage>> scaling;
+    // A pool of its own: a scaling waits for its decoding, which must not queue behind it.
+    QThreadPool scalers;
     std::optional<LocatedReading> located;
 };

@@ -118,6 +118,13 @@ void TestCaches::pictureIsAFreshRender_data()
     QTest::newRow("another file located ahead")
         << false << QSize(184, 323) << 1.0 << u"other located"_s;
     QTest::newRow("nothing located ahead") << false << QSize(184, 323) << 1.0 << u"none located"_s;
+    QTest::newRow("scaled ahead") << false << QSize(184, 323) << 1.0 << u"scaled"_s;
+    QTest::newRow("scaled ahead, reversed, ratio 2")
+        << true << QSize(111, 195) << 2.0 << u"scaled"_s;
+    QTest::newRow("located ahead, then scaled ahead")
+        << false << QSize(184, 323) << 1.0 << u"located, scaled"_s;
+    QTest::newRow("scaled ahead at another size")
+        << false << QSize(184, 323) << 1.0 << u"scaled elsewhere"_s;
 }
 
 // Asked twice, the second answer coming from the cache: both are what Qt's own file loading,
@@ -139,6 +146,10 @@ void TestCaches::pictureIsAFreshRender()
         cache.prefetchLocated([] { return QString(); });
     if (ahead.endsWith(u"path"_s))
         cache.prefetch(path);
+    if (ahead.endsWith(u"scaled"_s))
+        cache.scaleAhead(path, PictureSize::covering(size, ratio));
+    if (ahead == u"scaled elsewhere"_s)
+        cache.scaleAhead(path, PictureSize::covering(QSize(111, 195), ratio));
     auto fresh = QPixmap(path).scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (reversed)
         fresh = fresh.transformed(QTransform().rotate(180), Qt::SmoothTransformation);

@@ -357,6 +357,8 @@ void TestMainWindow::emptyTableShowsTheIdleCard()
     QCOMPARE(idle->currentCard().name, u"Wheel of Fortune"_s);
     QVERIFY(!idle->isReversed());
     QCOMPARE(idle->geometry(), QRect(387, 49, 162, 306));
+    // The size its picture was scaled for ahead, before the view was laid out.
+    QCOMPARE(idle->image()->size(), CardView::imageSizeFor(idle->size()));
     const auto picture = idle->image()->pixmap();
     const auto fresh
         = QPixmap(Deck::imagePathFor(idle->currentCard()))

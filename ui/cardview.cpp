@@ -18,6 +18,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr int captionHeight = 18;
+constexpr int captionSpacing = 4;
+
+} // namespace
+
 CardView::CardView(QWidget *parent) : QWidget(parent)
 {
     qRegisterMetaType<Card>("Card");
@@ -31,7 +38,7 @@ CardView::CardView(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::TabFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(captionSpacing);
 
     imageLabel = new QLabel(this);
     imageLabel->setAlignment(Qt::AlignCenter);
@@ -44,7 +51,7 @@ CardView::CardView(QWidget *parent) : QWidget(parent)
     captionLabel->setAlignment(Qt::AlignCenter);
     captionLabel->setStyleSheet(
         u"color:white; font-size:11px; font-weight:600; background:transparent;"_s);
-    captionLabel->setFixedHeight(18);
+    captionLabel->setFixedHeight(captionHeight);
     layout->addWidget(captionLabel, 0);
     captionLabel->installEventFilter(this);
 
@@ -98,6 +105,11 @@ void CardView::place(const QRect &geometry)
     // shown, after its picture was drawn at the label's old size.
     if (!isVisible())
         layout()->setGeometry(contentsRect());
+}
+
+QSize CardView::imageSizeFor(const QSize &viewSize)
+{
+    return { viewSize.width(), viewSize.height() - captionSpacing - captionHeight };
 }
 
 bool CardView::isFading() const

@@ -20,6 +20,8 @@ public:
     // Gives the view this place and a fixed size, and lays its picture and caption out at once
     // even while it is hidden, so that a card set next is drawn once, at the size it is shown.
     void place(const QRect &geometry);
+    // The size of the picture's label in a view of this size, as the view lays it out.
+    static QSize imageSizeFor(const QSize &viewSize);
     // What a left press does: emits clicked when the view holds a card. Enter and Space do
     // the same for a focused view.
     void activate();

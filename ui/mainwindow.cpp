@@ -108,6 +108,7 @@ void MainWindow::buildWidgets()
     centralLayout->setSpacing(12);
 
     felt = new FeltView(central);
+    felt->installEventFilter(this);
     felt->setObjectName(u"felt"_s);
     felt->setMinimumWidth(500);
 

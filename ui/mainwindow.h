@@ -57,6 +57,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildWidgets();
@@ -73,6 +74,7 @@ private:
     void layoutSpread();
     void layoutEmptyTable(const SpreadGeometry &geometry);
     static void startDecodingIdleCard();
+    void scaleIdleCardAhead();
     void prefetchPictures();
     void decodePicturesAhead();
     void returnMemorySoon();

@@ -7,8 +7,10 @@
 #include "deck/picturecache.h"
 #include "reading/yesnoverdict.h"
 #include "ui/cardview.h"
+#include "ui/feltview.h"
 #include "ui/stacking.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -93,6 +95,30 @@ void MainWindow::startDecodingIdleCard()
 {
     if (const auto *card = idleCard())
         PictureCache::instance().prefetch(Deck::imagePathFor(*card));
+}
+
+// The felt takes its size while the window is shown, some milliseconds before the first layout
+// of the table asks for the idle card: time enough to scale its picture on a helper thread.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == felt && event->type() == QEvent::Resize)
+        scaleIdleCardAhead();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::scaleIdleCardAhead()
+{
+    const auto *view = cardViews.value(0);
+    const auto *card = idleCard();
+    // Only before the idle card first lies there: later, the layout that follows a resize asks
+    // for the picture at once.
+    if (spreadSize != 0 || !view || view->holdsCard() || !card
+        || !SpreadGeometry::fits(felt->size()))
+        return;
+    // The card layer is fitted to the felt.
+    const auto label = CardView::imageSizeFor(SpreadGeometry::forLayer(felt->size()).viewSize());
+    PictureCache::instance().scaleAhead(
+        Deck::imagePathFor(*card), PictureSize::covering(label, devicePixelRatioF()));
 }
 
 void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
