@@ -15,7 +15,7 @@ void ClothAhead::start(QSize size, int ratio, QImage::Format format)
     job->ratio = ratio;
     job->format = format;
     result = job->promise.get_future();
-    // The helper holds the job too: it may finish after the felt has moved on or gone.
+    // The helper holds the job too: it may finish after the felt has moved on to another size.
     helper.start([job = job] { run(*job); });
 }
 
