@@ -78,10 +78,9 @@ void MainWindow::decodePicturesAhead()
         const auto label = view->image()->size();
         if (label.width() <= 9)
             continue;
-        const auto &dealt = dealtCards.at(i);
-        auto wanted = PictureSize::covering(label, view->devicePixelRatioF());
-        wanted.turned = dealt.reversed;
-        const auto path = Deck::imagePathFor(dealt.card);
+        // Kept upright: a reversed card is turned afresh from the same picture.
+        const auto wanted = PictureSize::covering(label, view->devicePixelRatioF());
+        const auto path = Deck::imagePathFor(dealtCards.at(i).card);
         if (!cache.holdsScaled(path, wanted))
             cache.prefetch(path);
     }
