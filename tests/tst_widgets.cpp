@@ -7,6 +7,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,6 +43,8 @@ private slots:
     void switchSetFromCodeBeforeConnecting();
 
     void feltPaint();
+    void feltSpecksAreSinglePoints_data();
+    void feltSpecksAreSinglePoints();
     void feltShowsTheSameClothWholeOrInPart_data();
     void feltShowsTheSameClothWholeOrInPart();
     void clothAheadIsTheLastOneAskedFor();
@@ -304,6 +308,40 @@ void TestWidgets::feltPaint()
     QVERIFY(qAbs(centre.green() - 0x7A) <= 6);
     // The specks fall somewhere else on every paint.
     QVERIFY(first != second);
+}
+
+void TestWidgets::feltSpecksAreSinglePoints_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("ratio 1") << 1;
+    QTest::newRow("ratio 2") << 2;
+}
+
+// The specks are 1800 single points from the shared generator, x then y, each blended over what
+// is there, specks that fall on one another included.
+void TestWidgets::feltSpecksAreSinglePoints()
+{
+    QFETCH(int, ratio);
+    const QSize size(300, 200);
+    FeltView felt;
+    felt.resize(size);
+    QImage shown(size * ratio, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    // What the shared generator will give the paint, replayed for the expected picture.
+    auto replay = *QRandomGenerator::global();
+    felt.render(&shown);
+
+    auto expected = FeltView::renderCloth(size, ratio, QImage::Format_RGB32);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(255, 255, 255, 18));
+    for (int i = 0; i < 1800; ++i) {
+        const int x = 14 + int(replay.bounded(quint32(size.width() - 28)));
+        const int y = 14 + int(replay.bounded(quint32(size.height() - 28)));
+        painter.drawPoint(x, y);
+    }
+    painter.end();
+    QCOMPARE(shown, expected);
 }
 
 void TestWidgets::feltShowsTheSameClothWholeOrInPart_data()

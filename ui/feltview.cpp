@@ -9,9 +9,12 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
+
+constexpr std::size_t speckCount = 1800;
 
 void paintClothOn(QPainter &painter, int w, int h)
 {
@@ -84,13 +87,17 @@ void FeltView::paintEvent(QPaintEvent *event)
     if (!copyCloth(painter, event->region()))
         paintClothOn(painter, w, h);
 
-    painter.setPen(QColor(255, 255, 255, 18));
+    // One call for all the specks: each point is drawn as a call of its own would draw it, in
+    // the same order, without setting the pen's rasteriser up 1800 times.
+    std::array<QPoint, speckCount> specks;
     auto *random = QRandomGenerator::global();
-    for (int i = 0; i < 1800; ++i) {
+    for (auto &speck : specks) {
         const int x = 14 + int(random->bounded(quint32(w - 28)));
         const int y = 14 + int(random->bounded(quint32(h - 28)));
-        painter.drawPoint(x, y);
+        speck = QPoint(x, y);
     }
+    painter.setPen(QColor(255, 255, 255, 18));
+    painter.drawPoints(specks.data(), int(specks.size()));
 }
 
 bool FeltView::copyCloth(QPainter &painter, const QRegion &region)
