@@ -168,6 +168,9 @@ void Bench::run(int deals)
     std::printf(
         "%-44s %9s %9s %9s %7s\n", "interaction", "frame ms", "frame CPU", "CPU ms", "passes");
 
+    // Qt paints the opaque felt with what lies on it in a pass of its own, then again under the
+    // window's other widgets: the felt's part counts twice here. An update() of the window alone
+    // would leave the felt out.
     measure("repaint the unchanged window (floor)", {}, [this] {
         const auto widgets = window->findChildren<QWidget *>();
         for (auto *widget : widgets)
