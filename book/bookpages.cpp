@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -86,9 +87,11 @@ std::optional<QString> headingKey(const QString &pageText)
 
 } // namespace BookPages
 
-QString bookPageFor(const Card &card)
+namespace {
+
+// Walks the book's pages in lookup order, folder by folder, until `visit` returns true.
+template<typename Visit> void forEachPage(Visit visit)
 {
-    const auto wanted = card.name.toLower();
     // A link click looks up every card of the deck: the pages are read once, not per lookup.
     auto &headings = PageHeadings::instance();
     for (const auto &folderPath : BookPages::folders()) {
@@ -99,9 +102,40 @@ QString bookPageFor(const Card &card)
         for (const auto &fileName : files) {
             const auto path = folder.filePath(fileName);
             const auto key = headings.keyOf(path);
-            if (key && *key == wanted)
-                return path;
+            if (key && visit(*key, path))
+                return;
         }
     }
-    return {};
+}
+
+} // namespace
+
+QString bookPageFor(const Card &card)
+{
+    const auto wanted = card.name.toLower();
+    QString found;
+    forEachPage([&](const QString &key, const QString &path) {
+        if (key != wanted)
+            return false;
+        found = path;
+        return true;
+    });
+    return found;
+}
+
+QHash<QString, QString> bookPagesFor(const QList<Card> &cards)
+{
+    QSet<QString> wanted;
+    for (const auto &card : cards)
+        wanted.insert(card.name.toLower());
+    auto left = wanted.size();
+    QHash<QString, QString> found;
+    forEachPage([&](const QString &key, const QString &path) {
+        // The first page with a card's heading is that card's page.
+        if (!wanted.contains(key) || found.contains(key))
+            return false;
+        found.insert(key, path);
+        return --left == 0;
+    });
+    return found;
 }

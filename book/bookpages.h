@@ -2,6 +2,8 @@
 
 #include "deck/card.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,3 +24,6 @@ std::optional<QString> headingKey(const QString &pageText);
 } // namespace BookPages
 
 QString bookPageFor(const Card &card);
+// bookPageFor for every card of the list at once, by lower-cased card name: one pass over the
+// pages instead of one per card. A name whose card has no page is left out.
+QHash<QString, QString> bookPagesFor(const QList<Card> &cards);

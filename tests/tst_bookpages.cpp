@@ -259,6 +259,12 @@ void TestBookPages::diskFolderFindsWhatResourcesLack()
     QCOMPARE(bookPageFor(cardNamed(u"The Fool"_s)), u":/html/the-fool.htm"_s);
     QCOMPARE(bookPageFor(cardNamed(u"The Gardener "_s)), QString());
     QCOMPARE(bookPageFor(cardNamed(u"The Ferryman"_s)), QString());
+    // All at once, as a link click looks them up: the same pages.
+    const auto pages = bookPagesFor(
+        { cardNamed(u"The Gardener"_s), cardNamed(u"The Fool"_s), cardNamed(u"The Ferryman"_s) });
+    QCOMPARE(pages.value(u"the gardener"_s), gardener);
+    QCOMPARE(pages.value(u"the fool"_s), u":/html/the-fool.htm"_s);
+    QVERIFY(!pages.contains(u"the ferryman"_s));
 }
 
 void TestBookPages::firstMatchWinsInFolderAndFileOrder()
@@ -268,6 +274,7 @@ void TestBookPages::firstMatchWinsInFolderAndFileOrder()
     const auto first = app.write(u"html/A-gardener.HTML"_s, "<h1>XXII. The Gardener</h1>");
     app.write(u"html/c-gardener.html"_s, "<h2>The Gardener</h2>");
     QCOMPARE(bookPageFor(cardNamed(u"The Gardener"_s)), first);
+    QCOMPARE(bookPagesFor({ cardNamed(u"The Gardener"_s) }).value(u"the gardener"_s), first);
 }
 
 void TestBookPages::onlyPageFilesAreRead()
@@ -296,6 +303,11 @@ void TestBookPages::everyCardHasExactlyOnePage()
             qPrintable(card.name + u": "_s + QString::number(pages.size()) + u" pages"_s));
         QCOMPARE(bookPageFor(card), bookFolder + u'/' + pages.first());
     }
+    const auto &cards = Deck::instance().cards;
+    const auto allAtOnce = bookPagesFor(cards);
+    QCOMPARE(allAtOnce.size(), cards.size());
+    for (const auto &card : cards)
+        QCOMPARE(allAtOnce.value(card.name.toLower()), bookPageFor(card));
 }
 
 void TestBookPages::nonCardPagesMatchNoCard()

@@ -71,8 +71,10 @@ void MainWindow::onBookLinkClicked(const QUrl &url)
         return;
     }
     const auto &local = link.localFile;
-    for (const auto &card : Deck::instance().cards) {
-        if (bookPageFor(card) == local) {
+    const auto &cards = Deck::instance().cards;
+    const auto pages = bookPagesFor(cards);
+    for (const auto &card : cards) {
+        if (pages.value(card.name.toLower()) == local) {
             showCardEntry(card);
             return;
         }
