@@ -75,8 +75,13 @@ QString CardEntry::picturePath(const QString &source, const QString &pagePath)
     return source;
 }
 
-void CardEntry::writeTo(
-    QTextDocument *document, const QString &picture, const QString &family) const
+QString CardEntry::picturePathOfPage(const QString &pagePath)
+{
+    return picturePath(fromPage(BookPages::readPage(pagePath)).pictureSource, pagePath);
+}
+
+void CardEntry::writeTo(QTextDocument *document, const QString &picture, const QString &family,
+    const QPixmap &decodedPicture) const
 {
     document->clear();
     document->setDefaultStyleSheet(u"h1{margin:0;} p{margin:0;}"_s);
@@ -108,6 +113,11 @@ void CardEntry::writeTo(
     pictureBlock.setLineHeight(0, QTextBlockFormat::SingleHeight);
     cursor.setBlockFormat(pictureBlock);
     if (!picture.isEmpty() && QFile::exists(picture)) {
+        // The document looks a compiled-in picture up as a qrc URL, and decodes it while it
+        // lays the entry out unless it holds it already.
+        if (!decodedPicture.isNull() && picture.startsWith(u":/"_s))
+            document->addResource(
+                QTextDocument::ImageResource, QUrl(u"qrc"_s + picture), decodedPicture);
         QTextImageFormat image;
         image.setName(picture);
         image.setWidth(entryPictureWidth);

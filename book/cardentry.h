@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 class QTextDocument;
@@ -15,8 +16,12 @@ struct CardEntry
     static CardEntry fromPage(const QString &pageText);
     // Where the picture named by the page at pagePath is to be loaded from.
     static QString picturePath(const QString &source, const QString &pagePath);
-    // Rebuilds the document as the entry: heading, picture at card proportions, body lines.
-    void writeTo(QTextDocument *document, const QString &picture, const QString &family) const;
+    // Where the picture of the card whose book page is at pagePath is to be loaded from.
+    static QString picturePathOfPage(const QString &pagePath);
+    // Rebuilds the document as the entry: heading, picture at card proportions, body lines. A
+    // compiled-in picture may come decoded, as the document would decode it itself.
+    void writeTo(QTextDocument *document, const QString &picture, const QString &family,
+        const QPixmap &decodedPicture = {}) const;
 };
 
 inline constexpr double entryPictureWidth = 190.0;

@@ -19,12 +19,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Budgets in KiB. Decoded: the ten cards of the largest spread at full size (683 × 1200, 3.1 MiB
-// each), so that a resize rescales the cards on the table without decoding them. Scaled: every
+// each), so that a resize rescales the cards on the table without decoding them, and their book
+// entries' pictures (341 × 600, 0.8 MiB each), so that a click on a card finds its entry's
+// picture decoded. Scaled: every
 // card of the deck, upright, at the largest size of the felt's cards on a screen of ratio 1
 // (184 × 323, 18 MiB in all), the index's thumbnails and some room to spare; on a high-density
 // screen, as much again for each further device pixel of a pixel. Reversed cards are turned
 // afresh each time, which costs next to nothing.
-constexpr qsizetype decodedBudgetKiB = 32 * 1024;
+constexpr qsizetype decodedBudgetKiB = 40 * 1024;
 constexpr qsizetype scaledBudgetKiB = 24 * 1024;
 
 qsizetype costKiB(const QPixmap &pixmap)
@@ -198,6 +200,12 @@ void PictureCache::makeRoomForDevicePixelRatio(qreal devicePixelRatio)
         scaledPictures.setMaxCost(room);
 }
 
+bool PictureCache::holdsDecoded(const QString &path) const
+{
+    const auto key = fileKey(path);
+    return decodedPictures.contains(key) || decoding.contains(key);
+}
+
 bool PictureCache::holdsScaled(const QString &path, const PictureSize &size) const
 {
     return scaledPictures.contains(scaledKey(fileKey(path), size));
@@ -275,6 +283,16 @@ bool PictureCache::keepDecodedOnly(const QStringList &paths)
     for (const auto &key : decodedPictures.keys()) {
         if (!kept.contains(key))
             dropped = decodedPictures.remove(key) || dropped;
+    }
+    // A picture decoded ahead for a book entry that was not opened: its helper finishes, and
+    // the picture goes with the last hold on it.
+    for (auto at = decoding.begin(); at != decoding.end();) {
+        if (kept.contains(at.key())) {
+            ++at;
+        } else {
+            at = decoding.erase(at);
+            dropped = true;
+        }
     }
     return dropped;
 }

@@ -86,9 +86,12 @@ public:
     // Lets go of these files' scaled pictures of any other size or device pixel ratio than this
     // one, upright or turned alike: pictures of a size the window has left.
     void dropScaledAtOtherSizes(const QStringList &paths, const PictureSize &size);
-    // Lets go of the decoded pictures of every file but these; true when any was let go.
-    // Full-size pictures are kept for the cards on the table, which a resize scales again; the
-    // others would only take memory.
+    // Whether decoded(path) would answer without decoding on the calling thread: the picture is
+    // kept, or on its way from a helper thread.
+    bool holdsDecoded(const QString &path) const;
+    // Lets go of the decoded pictures of every file but these, and of those decoded ahead but
+    // not yet asked for; true when any was let go. Full-size pictures are kept for the cards on
+    // the table, which a resize scales again; the others would only take memory.
     bool keepDecodedOnly(const QStringList &paths);
     // Hands the memory of pictures let go back to the system. The allocator keeps blocks this
     // large amid its heap once it has seen a few, so freeing them alone would keep their pages.

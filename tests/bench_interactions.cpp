@@ -15,6 +15,8 @@
 // QT_SCALE_FACTOR=2 for a high-density screen.
 
 #include "benchsupport.h"
+#include "book/bookpages.h"
+#include "deck/deck.h"
 #include "deck/pictureprefetch.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
@@ -24,6 +26,7 @@
 #include "ui/switch.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -244,6 +247,22 @@ void Bench::run(int deals)
         [this] { link(u"the-world.htm"_s); });
     measure("card link, last card (king-of-pentacles.htm)", prepareIndex,
         [this] { link(u"king-of-pentacles.htm"_s); });
+    // The rows above open the same card again and again; a card whose entry was not opened since
+    // the last deal has its picture decoded on the spot.
+    int unseen = 0;
+    measure(
+        "card link, a card not opened since the deal",
+        [this] {
+            if (window->isBookShown())
+                window->toggleBooks();
+            button("yesNoButton")->click();
+            toIndex();
+        },
+        [this, &unseen] {
+            const auto &cards = Deck::instance().cards;
+            const auto card = cards.at((7 + 11 * unseen++) % cards.size());
+            link(QFileInfo(bookPageFor(card)).fileName());
+        });
     if (window->isBookShown())
         window->toggleBooks();
     wait(settleMs);

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -70,6 +72,7 @@ private slots:
     void entryPicturePath_data();
     void entryPicturePath();
     void entryWithoutTitleOrPicture();
+    void entryTakesItsPictureDecoded();
 
     void diskFolderFindsWhatResourcesLack();
     void firstMatchWinsInFolderAndFileOrder();
@@ -245,6 +248,35 @@ void TestBookPages::entryWithoutTitleOrPicture()
     // Picture and spacer blocks stay even with nothing to show in them.
     QCOMPARE(blocks, (QStringList { {}, {}, u"One"_s, {}, u"Two"_s }));
     QCOMPARE(document.defaultStyleSheet(), u"h1{margin:0;} p{margin:0;}"_s);
+}
+
+// An entry handed its compiled-in picture decoded shows what it shows when it decodes the
+// picture itself, and does not decode it again.
+void TestBookPages::entryTakesItsPictureDecoded()
+{
+    const auto picture = u":/cards/rider-veyle-ostry/512/major_arcana/00.webp"_s;
+    const QUrl asLookedUp(u"qrc"_s + picture);
+    CardEntry entry;
+    entry.title = u"The Fool"_s;
+    entry.body = u"One\nTwo"_s;
+    const auto shown = [&](const QPixmap &decoded, QVariant *resource) {
+        QTextDocument document;
+        document.setTextWidth(300);
+        entry.writeTo(&document, picture, u"Serif"_s, decoded);
+        QImage image(320, 520, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        document.drawContents(&painter);
+        *resource = document.resource(QTextDocument::ImageResource, asLookedUp);
+        return image;
+    };
+    QVariant ownResource;
+    const auto own = shown({}, &ownResource);
+    QCOMPARE(ownResource.value<QPixmap>().size(), QSize(341, 600));
+    const QPixmap decoded(picture);
+    QVariant givenResource;
+    QCOMPARE(shown(decoded, &givenResource), own);
+    QCOMPARE(givenResource.value<QPixmap>().cacheKey(), decoded.cacheKey());
 }
 
 void TestBookPages::diskFolderFindsWhatResourcesLack()

@@ -383,6 +383,15 @@ void TestCaches::onlyTheTablesPicturesStayDecoded()
     QCOMPARE(again.toImage(), gonePicture.toImage());
     QVERIFY(!cache.keepDecodedOnly({ onTable, gone }));
     QVERIFY(cache.keepDecodedOnly({}));
+    // Pictures decoded ahead and not asked for go too, or stay if kept.
+    const auto ahead = Deck::imagePathFor(cards.at(2));
+    cache.prefetch(ahead);
+    cache.prefetch(gone);
+    QVERIFY(cache.holdsDecoded(ahead));
+    QVERIFY(cache.keepDecodedOnly({ gone }));
+    QVERIFY(!cache.holdsDecoded(ahead));
+    QVERIFY(cache.holdsDecoded(gone));
+    QCOMPARE(cache.decoded(gone).toImage(), gonePicture.toImage());
 }
 
 void TestCaches::picturesOfOtherSizesMakeRoom()

@@ -1,3 +1,5 @@
+#include "book/bookpages.h"
+#include "book/cardentry.h"
 #include "deck/deck.h"
 #include "deck/picturecache.h"
 #include "reading/yesnoverdict.h"
@@ -19,6 +21,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTransform>
 
@@ -81,6 +84,7 @@ private slots:
     void emptyTableShowsTheIdleCard_data();
     void emptyTableShowsTheIdleCard();
     void dealRightAfterAResizeShowsFreshPictures();
+    void entryPicturesAreDecodedAhead();
     void panelStatesAndScrollBars();
     void panelScrollBarShowsItsHandle();
     void scrollBarIsFinalWithThePage_data();
@@ -335,6 +339,40 @@ void TestMainWindow::dealRightAfterAResizeShowsFreshPictures()
         if (view->isReversed())
             fresh = fresh.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
         QCOMPARE(view->image()->pixmap().toImage(), fresh.toImage());
+    }
+}
+
+// Once the dealing rests, the dealt cards' entry pictures are decoded on helper threads, and a
+// click on a card hands its entry the picture so decoded. The next deal lets them go.
+void TestMainWindow::entryPicturesAreDecodedAhead()
+{
+    makeWindow();
+    auto &cache = PictureCache::instance();
+    window->deal(3);
+    QStringList pictures;
+    for (int i = 0; i < 3; ++i) {
+        const auto page = bookPageFor(window->views().at(i)->currentCard());
+        pictures.append(CardEntry::picturePathOfPage(page));
+        QVERIFY(pictures.last().startsWith(u":/cards/"_s));
+    }
+    for (const auto &picture : std::as_const(pictures))
+        QTRY_VERIFY(cache.holdsDecoded(picture));
+
+    auto *view = window->views().at(1);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    QVERIFY(window->isBookShown());
+    const auto shown
+        = window->findChild<QTextBrowser *>(u"detailBrowser"_s)
+              ->document()
+              ->resource(QTextDocument::ImageResource, QUrl(u"qrc"_s + pictures.at(1)));
+    QCOMPARE(shown.value<QPixmap>().cacheKey(), cache.decoded(pictures.at(1)).cacheKey());
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    window->deal(1);
+    for (const auto &picture : std::as_const(pictures)) {
+        if (CardEntry::picturePathOfPage(bookPageFor(window->views().at(0)->currentCard()))
+            != picture)
+            QVERIFY(!cache.holdsDecoded(picture));
     }
 }
 

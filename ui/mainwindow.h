@@ -77,6 +77,7 @@ private:
     void scaleIdleCardAhead();
     void prefetchPictures();
     void decodePicturesAhead();
+    void decodeEntryPicturesAhead();
     void returnMemorySoon();
     // Starts the timer again, making it on first use: the action runs once ms have passed
     // without another start, when the user has paused.
@@ -133,6 +134,7 @@ private:
     bool allowReversed = false;
     PicturePrefetch *picturePrefetch = nullptr;
     QTimer *memoryReturn = nullptr;
+    QTimer *entryPicturesAhead = nullptr;
     QTimer *sizeKept = nullptr;
 
     BookHistory bookHistory;

@@ -8,8 +8,10 @@
 #include "book/cardentry.h"
 #include "book/indexthumbnails.h"
 #include "deck/deck.h"
+#include "deck/picturecache.h"
 #include "ui/scrollbarhold.h"
 
+#include <QFile>
 #include <QTextBrowser>
 
 using namespace Qt::Literals::StringLiterals;
@@ -50,7 +52,11 @@ bool MainWindow::showCardEntry(const Card &card)
 
     const auto entry = CardEntry::fromPage(BookPages::readPage(path));
     const auto picture = CardEntry::picturePath(entry.pictureSource, path);
-    entry.writeTo(detailBrowser->document(), picture, bookFontFamily());
+    // Decoded ahead for the cards on the table, and kept for the next visit otherwise.
+    const auto decoded = picture.startsWith(u":/"_s) && QFile::exists(picture)
+        ? PictureCache::instance().decoded(picture)
+        : QPixmap();
+    entry.writeTo(detailBrowser->document(), picture, bookFontFamily(), decoded);
     detailBrowser->moveCursor(QTextCursor::Start);
     refreshControls();
     animateCardDimming();

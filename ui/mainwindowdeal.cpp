@@ -2,7 +2,10 @@
 
 #include "ui/mainwindow.h"
 
+#include "book/bookpages.h"
+#include "book/cardentry.h"
 #include "deck/deck.h"
+#include "deck/picturecache.h"
 #include "deck/pictureprefetch.h"
 #include "spread/dealing.h"
 #include "ui/cardview.h"
@@ -65,6 +68,7 @@ void MainWindow::deal(int n)
     showPanel(false);
     refreshControls();
     animateCardDimming();
+    startAfterRest(entryPicturesAhead, 150, [this] { decodeEntryPicturesAhead(); });
 }
 
 // The dealt cards' pictures not yet kept at their views' size are decoded side by side on
@@ -83,6 +87,26 @@ void MainWindow::decodePicturesAhead()
         const auto path = Deck::imagePathFor(dealtCards.at(i).card);
         if (!cache.holdsScaled(path, wanted))
             cache.prefetch(path);
+    }
+}
+
+// The pictures of the dealt cards' book entries, decoded on helper threads once the dealing has
+// paused, so that a click on a card finds its entry's picture ready. They are let go of at the
+// next deal, with the full-size pictures of the cards that leave the table.
+void MainWindow::decodeEntryPicturesAhead()
+{
+    QList<Card> cards;
+    for (const auto &dealt : std::as_const(dealtCards))
+        cards.append(dealt.card);
+    const auto pages = bookPagesFor(cards);
+    for (const auto &card : std::as_const(cards)) {
+        const auto page = pages.value(card.name.toLower());
+        if (page.isEmpty())
+            continue;
+        const auto picture = CardEntry::picturePathOfPage(page);
+        // Only compiled-in pictures are handed to the entry decoded.
+        if (picture.startsWith(u":/"))
+            PictureCache::instance().prefetch(picture);
     }
 }
 
