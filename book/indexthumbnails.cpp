@@ -43,11 +43,22 @@ QString sourceFor(const QString &picturePath)
     return picturePath;
 }
 
-void install(
-    QTextDocument *document, const QString &html, const QUrl &pageBaseUrl, qreal devicePixelRatio)
+namespace {
+
+// A picture of the page given a width and height, and the pixmap it is drawn from.
+struct SizedPicture
+{
+    QUrl relative;
+    QUrl url;
+    QString source;
+    PictureSize size;
+};
+
+QList<SizedPicture> sizedPictures(const QString &html, const QUrl &pageBaseUrl, qreal ratio)
 {
     static const QRegularExpression image(
         u"<img\\b[^>]*>"_s, QRegularExpression::CaseInsensitiveOption);
+    QList<SizedPicture> pictures;
     for (auto it = image.globalMatch(html); it.hasNext();) {
         const auto values = attributes(it.next().captured());
         const auto name = values.value(u"src"_s);
@@ -58,21 +69,39 @@ void install(
         // A name with character references is written otherwise in the document.
         if (name.isEmpty() || name.contains(u'&') || !wide || !high || logical.isEmpty())
             continue;
-        const auto relative = QUrl::fromEncoded(name.toUtf8());
-        const auto url = pageBaseUrl.resolved(relative);
-        PictureSize size;
-        size.pixels = logical.toSize() * devicePixelRatio;
-        size.devicePixelRatio = devicePixelRatio;
-        size.mode = Qt::IgnoreAspectRatio;
-        const auto pixmap = PictureCache::instance().scaled(sourceFor(localPathForUrl(url)), size);
+        SizedPicture picture;
+        picture.relative = QUrl::fromEncoded(name.toUtf8());
+        picture.url = pageBaseUrl.resolved(picture.relative);
+        picture.source = sourceFor(localPathForUrl(picture.url));
+        picture.size.pixels = logical.toSize() * ratio;
+        picture.size.devicePixelRatio = ratio;
+        picture.size.mode = Qt::IgnoreAspectRatio;
+        pictures.append(picture);
+    }
+    return pictures;
+}
+
+} // namespace
+
+void install(
+    QTextDocument *document, const QString &html, const QUrl &pageBaseUrl, qreal devicePixelRatio)
+{
+    for (const auto &picture : sizedPictures(html, pageBaseUrl, devicePixelRatio)) {
+        const auto pixmap = PictureCache::instance().scaled(picture.source, picture.size);
         if (!pixmap || pixmap->isNull())
             continue;
-        document->addResource(QTextDocument::ImageResource, url, *pixmap);
+        document->addResource(QTextDocument::ImageResource, picture.url, *pixmap);
         // While the page is laid out the document still has its former base URL.
-        const auto now = document->baseUrl().resolved(relative);
-        if (now != url)
+        const auto now = document->baseUrl().resolved(picture.relative);
+        if (now != picture.url)
             document->addResource(QTextDocument::ImageResource, now, *pixmap);
     }
+}
+
+void scaleAhead(const QString &html, const QUrl &pageBaseUrl, qreal devicePixelRatio)
+{
+    for (const auto &picture : sizedPictures(html, pageBaseUrl, devicePixelRatio))
+        PictureCache::instance().scaleAhead(picture.source, picture.size);
 }
 
 } // namespace IndexThumbnails

@@ -21,5 +21,8 @@ QString sourceFor(const QString &picturePath);
 // and pictures that cannot be loaded, are left to the document.
 void install(
     QTextDocument *document, const QString &html, const QUrl &pageBaseUrl, qreal devicePixelRatio);
+// Starts decoding and scaling the pixmaps that install() will ask for on helper threads, so that
+// the first showing of the page finds them ready.
+void scaleAhead(const QString &html, const QUrl &pageBaseUrl, qreal devicePixelRatio);
 
 } // namespace IndexThumbnails

@@ -285,9 +285,13 @@ bool PictureCache::keepDecodedOnly(const QStringList &paths)
             dropped = decodedPictures.remove(key) || dropped;
     }
     // A picture decoded ahead for a book entry that was not opened: its helper finishes, and
-    // the picture goes with the last hold on it.
+    // the picture goes with the last hold on it. One still to be scaled ahead stays: the
+    // scaling may leave the picture to the pixmap, which is then made from it.
+    QSet<QString> scaledAheadFiles;
+    for (auto at = scaling.cbegin(); at != scaling.cend(); ++at)
+        scaledAheadFiles.insert(at.key().left(at.key().lastIndexOf(u'\n')));
     for (auto at = decoding.begin(); at != decoding.end();) {
-        if (kept.contains(at.key())) {
+        if (kept.contains(at.key()) || scaledAheadFiles.contains(at.key())) {
             ++at;
         } else {
             at = decoding.erase(at);

@@ -63,8 +63,9 @@ private:
     void wait(int ms);
     void sample(Figures &figures, const std::function<void()> &action);
     void report(const char *name, const Figures &figures);
+    // Over `times` runs, or the bench's number when 0.
     void measure(const char *name, const std::function<void()> &prepare,
-        const std::function<void()> &action);
+        const std::function<void()> &action, int times = 0);
     QPushButton *button(const char *name) const
     {
         return window->findChild<QPushButton *>(QString::fromLatin1(name));
@@ -124,13 +125,13 @@ void Bench::report(const char *name, const Figures &figures)
     std::fflush(stdout);
 }
 
-void Bench::measure(
-    const char *name, const std::function<void()> &prepare, const std::function<void()> &action)
+void Bench::measure(const char *name, const std::function<void()> &prepare,
+    const std::function<void()> &action, int times)
 {
     if (!only.isEmpty() && !QString::fromLatin1(name).contains(only))
         return;
     Figures figures;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < (times > 0 ? times : runs); ++i) {
         if (prepare) {
             prepare();
             wait(settleMs);
@@ -221,6 +222,14 @@ void Bench::run(int deals)
         },
         clickCard);
 
+    const auto toReading = [this] {
+        if (window->isBookShown())
+            button("bookButton")->click();
+    };
+    // Once only: its thumbnails are kept from then on.
+    measure(
+        "Book -> the index, the first time", toReading, [this] { button("bookButton")->click(); },
+        1);
     measure(
         "Book -> the index",
         [this] {

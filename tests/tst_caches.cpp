@@ -392,6 +392,13 @@ void TestCaches::onlyTheTablesPicturesStayDecoded()
     QVERIFY(!cache.holdsDecoded(ahead));
     QVERIFY(cache.holdsDecoded(gone));
     QCOMPARE(cache.decoded(gone).toImage(), gonePicture.toImage());
+    // One still to be scaled ahead stays, for the scaling may leave it to the pixmap.
+    const auto thumbnail = Deck::imagePathFor(cards.at(3));
+    PictureSize small;
+    small.pixels = QSize(40, 70);
+    cache.scaleAhead(thumbnail, small);
+    QVERIFY(cache.keepDecodedOnly({}));
+    QVERIFY(cache.holdsDecoded(thumbnail));
 }
 
 void TestCaches::picturesOfOtherSizesMakeRoom()

@@ -2,6 +2,8 @@
 // (QT_SCALE_FACTOR). The felt's cards and the index's thumbnails are drawn at the screen's own
 // pixels; the entry picture keeps its path and size.
 
+#include "book/bookurl.h"
+#include "book/indexthumbnails.h"
 #include "deck/deck.h"
 #include "deck/picturecache.h"
 #include "deck/pictureprefetch.h"
@@ -59,6 +61,7 @@ private slots:
     void cleanup();
 
     void feltCardsAtDevicePixels();
+    void indexThumbnailsAtDevicePixels_data();
     void indexThumbnailsAtDevicePixels();
     void entryPictureKeepsPathAndSize();
     void deckPicturesReadyAhead();
@@ -114,8 +117,25 @@ void TestHighDensity::feltCardsAtDevicePixels()
     }
 }
 
+void TestHighDensity::indexThumbnailsAtDevicePixels_data()
+{
+    QTest::addColumn<bool>("scaledAhead");
+    QTest::newRow("book opened at once") << false;
+    QTest::newRow("thumbnails scaled ahead") << true;
+}
+
+// Drawn smoothly from the card's thumbnail, whether scaled ahead or when the index is opened.
 void TestHighDensity::indexThumbnailsAtDevicePixels()
 {
+    QFETCH(bool, scaledAhead);
+    if (scaledAhead) {
+        for (const auto &card : Deck::instance().cards) {
+            const auto source
+                = IndexThumbnails::sourceFor(u":/cards/rider-veyle-ostry/512/"_s + card.file);
+            QVERIFY(source.contains(u"/thumbs/"_s));
+            QTRY_VERIFY(PictureCache::instance().holdsDecoded(source));
+        }
+    }
     window->findChild<QPushButton *>(u"bookButton"_s)->click();
     auto *document = browser()->document();
     const auto thumbnails = pictures(document);
@@ -126,6 +146,12 @@ void TestHighDensity::indexThumbnailsAtDevicePixels()
         QVERIFY2(!pixmap.isNull(), qPrintable(format.name()));
         QCOMPARE(pixmap.devicePixelRatio(), ratio);
         QCOMPARE(pixmap.size(), QSize(40, 70) * ratio);
+        const auto url = document->baseUrl().resolved(QUrl::fromEncoded(format.name().toUtf8()));
+        auto fresh
+            = QPixmap(IndexThumbnails::sourceFor(localPathForUrl(url)))
+                  .scaled(QSize(40, 70) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        fresh.setDevicePixelRatio(ratio);
+        QCOMPARE(pixmap.toImage(), fresh.toImage());
     }
 }
 

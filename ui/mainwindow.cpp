@@ -374,6 +374,7 @@ void MainWindow::showEvent(QShowEvent *event)
     QTimer::singleShot(150, this, [this] {
         settleAfterShow();
         prefetchPictures();
+        scaleIndexThumbnailsAhead();
     });
 }
 

@@ -78,6 +78,7 @@ private:
     void prefetchPictures();
     void decodePicturesAhead();
     void decodeEntryPicturesAhead();
+    void scaleIndexThumbnailsAhead();
     void returnMemorySoon();
     // Starts the timer again, making it on first use: the action runs once ms have passed
     // without another start, when the user has paused.

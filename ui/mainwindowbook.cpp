@@ -14,7 +14,33 @@
 #include <QFile>
 #include <QTextBrowser>
 
+#include <optional>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The index page as the panel shows it, when it can be read.
+std::optional<BookIndex::Page> readIndex(const QString &path)
+{
+    bool opened = false;
+    const auto text = BookPages::readPage(path, &opened);
+    if (!opened)
+        return std::nullopt;
+    return BookIndex::prepare(text, path);
+}
+
+} // namespace
+
+// The index's first showing would otherwise decode all of its thumbnails on this thread.
+void MainWindow::scaleIndexThumbnailsAhead()
+{
+    const auto path = BookIndex::findIndex();
+    if (path.isEmpty())
+        return;
+    if (const auto page = readIndex(path))
+        IndexThumbnails::scaleAhead(page->html, page->baseUrl, detailBrowser->devicePixelRatioF());
+}
 
 void MainWindow::openBookIndex()
 {
@@ -23,10 +49,8 @@ void MainWindow::openBookIndex()
     visitBookPlace(BookPlace::index());
     const auto path = BookIndex::findIndex();
     if (!path.isEmpty()) {
-        bool opened = false;
-        const auto text = BookPages::readPage(path, &opened);
-        if (opened) {
-            const auto page = BookIndex::prepare(text, path);
+        if (const auto read = readIndex(path)) {
+            const auto &page = *read;
             IndexThumbnails::install(detailBrowser->document(), page.html, page.baseUrl,
                 detailBrowser->devicePixelRatioF());
             const ScrollBarHold hold(detailBrowser);
