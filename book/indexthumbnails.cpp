@@ -50,11 +50,18 @@ struct SizedPicture
 {
     QUrl relative;
     QUrl url;
-    QString source;
+    QString localPath;
+    // The thumbnail or picture of a compiled-in path, which cannot change.
+    QString compiledInSource;
     PictureSize size;
+
+    QString source() const
+    {
+        return compiledInSource.isEmpty() ? sourceFor(localPath) : compiledInSource;
+    }
 };
 
-QList<SizedPicture> sizedPictures(const QString &html, const QUrl &pageBaseUrl, qreal ratio)
+QList<SizedPicture> findSizedPictures(const QString &html, const QUrl &pageBaseUrl, qreal ratio)
 {
     static const QRegularExpression image(
         u"<img\\b[^>]*>"_s, QRegularExpression::CaseInsensitiveOption);
@@ -72,7 +79,9 @@ QList<SizedPicture> sizedPictures(const QString &html, const QUrl &pageBaseUrl, 
         SizedPicture picture;
         picture.relative = QUrl::fromEncoded(name.toUtf8());
         picture.url = pageBaseUrl.resolved(picture.relative);
-        picture.source = sourceFor(localPathForUrl(picture.url));
+        picture.localPath = localPathForUrl(picture.url);
+        if (picture.localPath.startsWith(u':'))
+            picture.compiledInSource = sourceFor(picture.localPath);
         picture.size.pixels = logical.toSize() * ratio;
         picture.size.devicePixelRatio = ratio;
         picture.size.mode = Qt::IgnoreAspectRatio;
@@ -81,13 +90,31 @@ QList<SizedPicture> sizedPictures(const QString &html, const QUrl &pageBaseUrl, 
     return pictures;
 }
 
+// The pictures of the page last asked about: the index is shown again and again, and finding
+// its pictures anew took a millisecond or two each time. A page whose text changed is read
+// afresh.
+const QList<SizedPicture> &sizedPictures(const QString &html, const QUrl &pageBaseUrl, qreal ratio)
+{
+    struct Page
+    {
+        QString html;
+        QUrl baseUrl;
+        qreal ratio = 0;
+        QList<SizedPicture> pictures;
+    };
+    static Page last;
+    if (last.ratio != ratio || last.baseUrl != pageBaseUrl || last.html != html)
+        last = { html, pageBaseUrl, ratio, findSizedPictures(html, pageBaseUrl, ratio) };
+    return last.pictures;
+}
+
 } // namespace
 
 void install(
     QTextDocument *document, const QString &html, const QUrl &pageBaseUrl, qreal devicePixelRatio)
 {
     for (const auto &picture : sizedPictures(html, pageBaseUrl, devicePixelRatio)) {
-        const auto pixmap = PictureCache::instance().scaled(picture.source, picture.size);
+        const auto pixmap = PictureCache::instance().scaled(picture.source(), picture.size);
         if (!pixmap || pixmap->isNull())
             continue;
         document->addResource(QTextDocument::ImageResource, picture.url, *pixmap);
@@ -101,7 +128,7 @@ void install(
 void scaleAhead(const QString &html, const QUrl &pageBaseUrl, qreal devicePixelRatio)
 {
     for (const auto &picture : sizedPictures(html, pageBaseUrl, devicePixelRatio))
-        PictureCache::instance().scaleAhead(picture.source, picture.size);
+        PictureCache::instance().scaleAhead(picture.source(), picture.size);
 }
 
 } // namespace IndexThumbnails

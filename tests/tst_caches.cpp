@@ -2,6 +2,7 @@
 // result must be exactly what a fresh read gives, and a file changed on disk must be read again.
 
 #include "book/bookpages.h"
+#include "book/indexthumbnails.h"
 #include "deck/deck.h"
 #include "deck/decodedpicture.h"
 #include "deck/picturecache.h"
@@ -18,6 +19,7 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTransform>
 
 #include <algorithm>
@@ -86,6 +88,7 @@ private slots:
     void pictureChangedWhileDecodedAheadIsSeen();
     void undecodablePictureWarnsEveryTime();
     void changedPageIsSeen();
+    void indexThumbnailAddedOnDiskIsSeen();
 };
 
 void TestCaches::initTestCase()
@@ -480,6 +483,27 @@ void TestCaches::changedPageIsSeen()
 
     QVERIFY(QFile::remove(second));
     QCOMPARE(bookPageFor(card), QString());
+}
+
+// The index's pictures are found once per page, but a thumbnail that appears on disk is used.
+void TestCaches::indexThumbnailAddedOnDiskIsSeen()
+{
+    FakeApplicationDir dir;
+    dir.write(u"cards/deck/512/card.webp"_s, webpImage(80, 140, Qt::red, Qt::red));
+    const auto html = u"<p><img src=\"cards/deck/512/card.webp\" width=\"40\" height=\"70\"></p>"_s;
+    const auto base = QUrl::fromLocalFile(dir.path() + u"/index.htm"_s);
+    const auto shown = [&] {
+        QTextDocument document;
+        IndexThumbnails::install(&document, html, base, 1.0);
+        const auto url = base.resolved(QUrl(u"cards/deck/512/card.webp"_s));
+        return document.resource(QTextDocument::ImageResource, url).value<QPixmap>();
+    };
+    QVERIFY(colourAt(shown(), 0.5, 0.5).red() > 200);
+    dir.write(u"cards/deck/thumbs/card.webp"_s, webpImage(80, 140, Qt::green, Qt::green));
+    const auto thumbnail = shown();
+    QCOMPARE(thumbnail.size(), QSize(40, 70));
+    QVERIFY(
+        colourAt(thumbnail, 0.5, 0.5).green() > 200 && colourAt(thumbnail, 0.5, 0.5).red() < 60);
 }
 
 QTEST_MAIN(TestCaches)
