@@ -129,11 +129,16 @@ void TestHighDensity::indexThumbnailsAtDevicePixels()
 {
     QFETCH(bool, scaledAhead);
     if (scaledAhead) {
+        // A window of its own, with nothing kept yet: only its work ahead brings them.
+        window.reset();
+        PictureCache::instance().clear();
+        init();
         for (const auto &card : Deck::instance().cards) {
             const auto source
                 = IndexThumbnails::sourceFor(u":/cards/rider-veyle-ostry/512/"_s + card.file);
             QVERIFY(source.contains(u"/thumbs/"_s));
-            QTRY_VERIFY(PictureCache::instance().holdsDecoded(source));
+            // After the deck's pictures, which take a while under the sanitizers.
+            QTRY_VERIFY_WITH_TIMEOUT(PictureCache::instance().holdsDecoded(source), 120000);
         }
     }
     window->findChild<QPushButton *>(u"bookButton"_s)->click();

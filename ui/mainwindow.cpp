@@ -374,7 +374,6 @@ void MainWindow::showEvent(QShowEvent *event)
     QTimer::singleShot(150, this, [this] {
         settleAfterShow();
         prefetchPictures();
-        scaleIndexThumbnailsAhead();
     });
 }
 

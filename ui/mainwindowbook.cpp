@@ -32,7 +32,8 @@ std::optional<BookIndex::Page> readIndex(const QString &path)
 
 } // namespace
 
-// The index's first showing would otherwise decode all of its thumbnails on this thread.
+// The index's first showing would otherwise decode all of its thumbnails on this thread: once
+// the deck's pictures have been brought.
 void MainWindow::scaleIndexThumbnailsAhead()
 {
     const auto path = BookIndex::findIndex();

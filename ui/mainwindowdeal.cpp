@@ -132,6 +132,9 @@ void MainWindow::prefetchPictures()
         picturePrefetch = new PicturePrefetch(this);
         // Every picture passed through full size on its way into the cache.
         connect(picturePrefetch, &PicturePrefetch::finished, this, &MainWindow::returnMemorySoon);
+        // After the deck's pictures, not beside them: the two would take their memory at once.
+        connect(picturePrefetch, &PicturePrefetch::finished, this,
+            &MainWindow::scaleIndexThumbnailsAhead);
     }
     picturePrefetch->start(paths, size);
 }
