@@ -21,11 +21,10 @@ namespace {
 // Budgets in KiB. Decoded: the ten cards of the largest spread at full size (683 × 1200, 3.1 MiB
 // each), so that a resize rescales the cards on the table without decoding them, and their book
 // entries' pictures (341 × 600, 0.8 MiB each), so that a click on a card finds its entry's
-// picture decoded. Scaled: every
-// card of the deck, upright, at the largest size of the felt's cards on a screen of ratio 1
-// (184 × 323, 18 MiB in all), the index's thumbnails and some room to spare; on a high-density
-// screen, as much again for each further device pixel of a pixel. Reversed cards are turned
-// afresh each time, which costs next to nothing.
+// picture decoded. Scaled: every card of the deck, upright, at the largest size of the felt's
+// cards on a screen of ratio 1 (184 × 323, 18 MiB in all), the index's thumbnails and some room
+// to spare; on a high-density screen, as much again for each further device pixel of a pixel.
+// Reversed cards are turned afresh each time, which costs next to nothing.
 constexpr qsizetype decodedBudgetKiB = 40 * 1024;
 constexpr qsizetype scaledBudgetKiB = 24 * 1024;
 
