@@ -272,6 +272,25 @@ void Bench::run(int deals)
             const auto card = cards.at((7 + 11 * unseen++) % cards.size());
             link(QFileInfo(bookPageFor(card)).fileName());
         });
+    // The same, after the pointer rested on the link a moment, as it does before a click.
+    int hovered = 0;
+    const auto hoveredPage = [&hovered] {
+        const auto &cards = Deck::instance().cards;
+        return QFileInfo(bookPageFor(cards.at((5 + 13 * hovered) % cards.size()))).fileName();
+    };
+    measure(
+        "card link, not opened since the deal, pointed at first",
+        [this, &hoveredPage] {
+            if (window->isBookShown())
+                window->toggleBooks();
+            button("yesNoButton")->click();
+            toIndex();
+            emit browser->highlighted(QUrl(hoveredPage()));
+        },
+        [this, &hovered, &hoveredPage] {
+            link(hoveredPage());
+            ++hovered;
+        });
     if (window->isBookShown())
         window->toggleBooks();
     wait(settleMs);

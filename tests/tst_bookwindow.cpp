@@ -1,6 +1,8 @@
 #include "book/bookpages.h"
 #include "book/bookurl.h"
+#include "book/cardentry.h"
 #include "deck/deck.h"
+#include "deck/picturecache.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
 #include "ui/cardview.h"
@@ -56,6 +58,7 @@ private slots:
     void everyCardOpensItsEntry();
     void indexLinkToChapterShowsThePage();
     void indexLinkToCardOpensItsEntry();
+    void cardLinkUnderThePointerDecodesAhead();
     void entryFromLinkOffTheFeltClosesWithBook();
     void entryFromLinkOffTheFeltClosesBackToReading();
     void entryFromLinkOnTheFeltClosesWithTheCard();
@@ -277,6 +280,27 @@ void TestBookWindow::indexLinkToCardOpensItsEntry()
     QCOMPARE(browser()->document()->begin().text(), u"XXI. The World"_s);
     VERIFY_ENTRY(world);
     QVERIFY(handedToDesktop.isEmpty());
+}
+
+// The entry's picture of a card link under the pointer is decoded before the click, and the
+// entry shows that very picture.
+void TestBookWindow::cardLinkUnderThePointerDecodesAhead()
+{
+    clickButton("bookButton");
+    const auto page = bookPageFor(deckCard(u"The World"_s));
+    const auto picture = CardEntry::picturePathOfPage(page);
+    auto &cache = PictureCache::instance();
+    cache.keepDecodedOnly({});
+    QVERIFY(!cache.holdsDecoded(picture));
+    // A chapter's link leaves the picture alone.
+    QTest::mouseMove(browser()->viewport(), linkPoint(u"major-arcana.html"_s));
+    QVERIFY(!cache.holdsDecoded(picture));
+    QTest::mouseMove(browser()->viewport(), linkPoint(u"the-world.htm"_s));
+    QTRY_VERIFY(cache.holdsDecoded(picture));
+    clickLink(u"the-world.htm"_s);
+    const auto shown
+        = browser()->document()->resource(QTextDocument::ImageResource, QUrl(u"qrc"_s + picture));
+    QCOMPARE(shown.value<QPixmap>().cacheKey(), cache.decoded(picture).cacheKey());
 }
 
 void TestBookWindow::entryFromLinkOffTheFeltClosesWithBook()

@@ -167,6 +167,7 @@ void MainWindow::buildWidgets()
     detailBrowser->setFont(panelFont);
     detailBrowser->document()->setDefaultFont(panelFont);
     connect(detailBrowser, &QTextBrowser::anchorClicked, this, &MainWindow::onBookLinkClicked);
+    connect(detailBrowser, &QTextBrowser::highlighted, this, &MainWindow::decodeLinkedPictureAhead);
     panelLayout->addWidget(detailBrowser, 1);
 
     centralLayout->addWidget(felt, 1);

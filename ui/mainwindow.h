@@ -79,6 +79,8 @@ private:
     void decodePicturesAhead();
     void decodeEntryPicturesAhead();
     void scaleIndexThumbnailsAhead();
+    QString openEntryPage() const;
+    void decodeLinkedPictureAhead(const QUrl &url);
     void returnMemorySoon();
     // Starts the timer again, making it on first use: the action runs once ms have passed
     // without another start, when the user has paused.

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,15 +89,36 @@ bool MainWindow::showCardEntry(const Card &card)
     return true;
 }
 
+// The page links in the panel are relative to: the open entry's page, if any.
+QString MainWindow::openEntryPage() const
+{
+    if (selectedId.isEmpty())
+        return {};
+    const auto open = std::find_if(dealtCards.cbegin(), dealtCards.cend(),
+        [this](const auto &dealt) { return dealt.card.id == selectedId; });
+    return bookPageFor(open != dealtCards.cend() ? open->card : Card());
+}
+
+// A card's page under the pointer, or reached by the keyboard, is likely to be opened next: its
+// entry's picture is decoded on a helper thread meanwhile.
+void MainWindow::decodeLinkedPictureAhead(const QUrl &url)
+{
+    if (url.isEmpty())
+        return;
+    const auto link = resolveLink(url, detailBrowser->document()->baseUrl(), openEntryPage());
+    if (link.localFile.isEmpty())
+        return;
+    const auto pages = bookPagesFor(Deck::instance().cards);
+    if (std::find(pages.cbegin(), pages.cend(), link.localFile) == pages.cend())
+        return;
+    const auto picture = CardEntry::picturePathOfPage(link.localFile);
+    if (picture.startsWith(u":/"_s))
+        PictureCache::instance().prefetch(picture);
+}
+
 void MainWindow::onBookLinkClicked(const QUrl &url)
 {
-    QString currentPage;
-    if (!selectedId.isEmpty()) {
-        const auto open = std::find_if(dealtCards.cbegin(), dealtCards.cend(),
-            [this](const auto &dealt) { return dealt.card.id == selectedId; });
-        currentPage = bookPageFor(open != dealtCards.cend() ? open->card : Card());
-    }
-    const auto link = resolveLink(url, detailBrowser->document()->baseUrl(), currentPage);
+    const auto link = resolveLink(url, detailBrowser->document()->baseUrl(), openEntryPage());
     if (link.localFile.isEmpty()) {
         DesktopUrls::open(link.url);
         return;
