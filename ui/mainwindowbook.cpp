@@ -99,8 +99,8 @@ QString MainWindow::openEntryPage() const
     return bookPageFor(open != dealtCards.cend() ? open->card : Card());
 }
 
-// A card's page under the pointer, or reached by the keyboard, is likely to be opened next: its
-// entry's picture is decoded on a helper thread meanwhile.
+// A card's page link under the pointer is likely to be clicked next: its entry's picture is
+// decoded on a helper thread meanwhile.
 void MainWindow::decodeLinkedPictureAhead(const QUrl &url)
 {
     if (url.isEmpty())
