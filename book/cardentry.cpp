@@ -115,7 +115,7 @@ void CardEntry::writeTo(QTextDocument *document, const QString &picture, const Q
     if (!picture.isEmpty() && QFile::exists(picture)) {
         // The document looks a compiled-in picture up as a qrc URL, and decodes it while it
         // lays the entry out unless it holds it already.
-        if (!decodedPicture.isNull() && picture.startsWith(u":/"_s))
+        if (!decodedPicture.isNull() && takesPictureDecoded(picture))
             document->addResource(
                 QTextDocument::ImageResource, QUrl(u"qrc"_s + picture), decodedPicture);
         QTextImageFormat image;

@@ -18,6 +18,9 @@ struct CardEntry
     static QString picturePath(const QString &source, const QString &pagePath);
     // Where the picture of the card whose book page is at pagePath is to be loaded from.
     static QString picturePathOfPage(const QString &pagePath);
+    // Whether writeTo() takes the picture decoded: a compiled-in one, which the document looks up
+    // by a URL known beforehand.
+    static bool takesPictureDecoded(const QString &picture) { return picture.startsWith(u":/"); }
     // Rebuilds the document as the entry: heading, picture at card proportions, body lines. A
     // compiled-in picture may come decoded, as the document would decode it itself.
     void writeTo(QTextDocument *document, const QString &picture, const QString &family,

@@ -78,6 +78,7 @@ private:
     void prefetchPictures();
     void decodePicturesAhead();
     void decodeEntryPicturesAhead();
+    void decodeEntryPictureAhead(const QString &cardPage);
     void scaleIndexThumbnailsAhead();
     QString openEntryPage() const;
     void decodeLinkedPictureAhead(const QUrl &url);

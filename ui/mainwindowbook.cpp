@@ -79,7 +79,7 @@ bool MainWindow::showCardEntry(const Card &card)
     const auto entry = CardEntry::fromPage(BookPages::readPage(path));
     const auto picture = CardEntry::picturePath(entry.pictureSource, path);
     // Decoded ahead for the cards on the table, and kept for the next visit otherwise.
-    const auto decoded = picture.startsWith(u":/"_s) && QFile::exists(picture)
+    const auto decoded = CardEntry::takesPictureDecoded(picture) && QFile::exists(picture)
         ? PictureCache::instance().decoded(picture)
         : QPixmap();
     entry.writeTo(detailBrowser->document(), picture, bookFontFamily(), decoded);
@@ -109,10 +109,15 @@ void MainWindow::decodeLinkedPictureAhead(const QUrl &url)
     if (link.localFile.isEmpty())
         return;
     const auto pages = bookPagesFor(Deck::instance().cards);
-    if (std::find(pages.cbegin(), pages.cend(), link.localFile) == pages.cend())
-        return;
-    const auto picture = CardEntry::picturePathOfPage(link.localFile);
-    if (picture.startsWith(u":/"_s))
+    if (std::find(pages.cbegin(), pages.cend(), link.localFile) != pages.cend())
+        decodeEntryPictureAhead(link.localFile);
+}
+
+// Only pictures that the entry takes decoded: one from disk is left to the document.
+void MainWindow::decodeEntryPictureAhead(const QString &cardPage)
+{
+    const auto picture = CardEntry::picturePathOfPage(cardPage);
+    if (CardEntry::takesPictureDecoded(picture))
         PictureCache::instance().prefetch(picture);
 }
 

@@ -3,7 +3,6 @@
 #include "ui/mainwindow.h"
 
 #include "book/bookpages.h"
-#include "book/cardentry.h"
 #include "deck/deck.h"
 #include "deck/picturecache.h"
 #include "deck/pictureprefetch.h"
@@ -101,12 +100,8 @@ void MainWindow::decodeEntryPicturesAhead()
     const auto pages = bookPagesFor(cards);
     for (const auto &card : std::as_const(cards)) {
         const auto page = pages.value(card.name.toLower());
-        if (page.isEmpty())
-            continue;
-        const auto picture = CardEntry::picturePathOfPage(page);
-        // Only compiled-in pictures are handed to the entry decoded.
-        if (picture.startsWith(u":/"))
-            PictureCache::instance().prefetch(picture);
+        if (!page.isEmpty())
+            decodeEntryPictureAhead(page);
     }
 }
 
