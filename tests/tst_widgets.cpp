@@ -30,6 +30,8 @@ private slots:
     void cardClicks();
     void clearedCardIgnoresClicks();
     void cardDimming();
+    void fadedCardDrawsAsAFreshFade_data();
+    void fadedCardDrawsAsAFreshFade();
     void cardRendersBeforeLayout();
     void placedHiddenCardRendersAtItsPlace();
     void longCaptionEndsInAnEllipsis_data();
@@ -125,6 +127,59 @@ void TestWidgets::cardDimming()
     QVERIFY(full);
     QCOMPARE(full->opacity(), 1.0);
     QVERIFY(old.isNull());
+}
+
+void TestWidgets::fadedCardDrawsAsAFreshFade_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("opacity only") << u"opacity"_s;
+    QTest::newRow("moved") << u"move"_s;
+    QTest::newRow("resized") << u"resize"_s;
+    QTest::newRow("focus mark") << u"focus"_s;
+}
+
+// A faded view keeps its drawing while only the opacity changes; after any change of what it
+// shows, the table must look as it does under a fade drawn from scratch.
+void TestWidgets::fadedCardDrawsAsAFreshFade()
+{
+    QFETCH(QString, change);
+    Deck::instance().load(QString());
+    QWidget table;
+    table.setAutoFillBackground(true);
+    table.setPalette(QPalette(QColor(0x2E, 0x6B, 0x3A)));
+    table.resize(360, 480);
+    auto *view = new CardView(&table);
+    view->place(QRect(20, 20, 120, 230));
+    view->setCard(fool, false, true);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    auto *fade = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
+    QVERIFY(fade);
+    const auto before = table.grab().toImage();
+
+    if (change == u"opacity"_s) {
+        fade->setOpacity(0.6);
+    } else if (change == u"move"_s) {
+        view->place(QRect(60, 40, 120, 230));
+    } else if (change == u"resize"_s) {
+        view->place(QRect(20, 20, 150, 280));
+    } else if (change == u"focus"_s) {
+        table.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        // The window hands its only focusable widget the focus, with no mark.
+        view->clearFocus();
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->hasFocus());
+    }
+    const auto cached = table.grab().toImage();
+
+    auto *fresh = new QGraphicsOpacityEffect(view);
+    fresh->setOpacity(fade->opacity());
+    view->setGraphicsEffect(fresh);
+    const auto reference = table.grab().toImage();
+    QCOMPARE(cached, reference);
+    if (change != u"opacity"_s)
+        QVERIFY(cached != before);
 }
 
 void TestWidgets::cardRendersBeforeLayout()

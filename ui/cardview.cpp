@@ -3,6 +3,7 @@
 #include "deck/deck.h"
 #include "reading/cardposition.h"
 #include "ui/cardviewaccessible.h"
+#include "ui/fadeeffect.h"
 
 #include <QAccessible>
 #include <QGraphicsOpacityEffect>
@@ -54,6 +55,7 @@ CardView::CardView(QWidget *parent) : QWidget(parent)
     captionLabel->setFixedHeight(captionHeight);
     layout->addWidget(captionLabel, 0);
     captionLabel->installEventFilter(this);
+    imageLabel->installEventFilter(this);
 
     hide();
 }
@@ -70,7 +72,7 @@ void CardView::setCard(const Card &newCard, bool isReversed, bool isDimmed)
     setAccessibleDescription(cardInSpreadDescription(0, 0, { card, reversed }));
     refreshPixmap();
 
-    auto *effect = new QGraphicsOpacityEffect(this);
+    auto *effect = new FadeEffect(this);
     effect->setOpacity(dimmed ? 0.28 : 1.0);
     setGraphicsEffect(effect);
     show();
@@ -93,8 +95,16 @@ void CardView::refreshPixmap()
     // Drawn at the screen's own pixels; the label shows it at its logical size.
     const auto pixmap = Deck::pixmapFor(card, reversed, size, devicePixelRatioF());
     // The pictures come from a cache: the picture already shown needs no repaint.
-    if (pixmap.cacheKey() != imageLabel->pixmap().cacheKey())
+    if (pixmap.cacheKey() != imageLabel->pixmap().cacheKey()) {
         imageLabel->setPixmap(pixmap);
+        lookChanged();
+    }
+}
+
+void CardView::lookChanged()
+{
+    if (auto *fade = dynamic_cast<FadeEffect *>(graphicsEffect()))
+        fade->forgetDrawing();
 }
 
 void CardView::place(const QRect &geometry)
@@ -172,6 +182,7 @@ void CardView::keyPressEvent(QKeyEvent *event)
         return;
     }
     keyboardFocus = true;
+    lookChanged();
     update();
     event->accept();
 }
@@ -204,6 +215,24 @@ bool windowFocusChange(Qt::FocusReason reason)
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
+// Events after which a widget may draw differently: the view's fade then draws it anew.
+bool changesLook(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ContentsRectChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void CardView::focusInEvent(QFocusEvent *event)
@@ -213,6 +242,7 @@ void CardView::focusInEvent(QFocusEvent *event)
         keyboardFocus = true;
     else if (!windowFocusChange(event->reason()))
         keyboardFocus = false;
+    lookChanged();
     update();
 }
 
@@ -221,6 +251,7 @@ void CardView::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
     if (!windowFocusChange(event->reason()))
         keyboardFocus = false;
+    lookChanged();
     update();
 }
 
@@ -244,6 +275,8 @@ void CardView::paintEvent(QPaintEvent *event)
 // cut off at both ends by the centred label. The label keeps the whole name as its text.
 bool CardView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (changesLook(event->type()))
+        lookChanged();
     if (watched == captionLabel && event->type() == QEvent::Paint) {
         const auto box = captionLabel->contentsRect();
         const auto metrics = captionLabel->fontMetrics();
@@ -263,5 +296,13 @@ bool CardView::eventFilter(QObject *watched, QEvent *event)
 void CardView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    lookChanged();
     refreshPixmap();
+}
+
+void CardView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (changesLook(event->type()))
+        lookChanged();
 }

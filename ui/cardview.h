@@ -48,10 +48,13 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void focusSibling(int step);
+    // What the view draws changes: a fade must not blend what it drew before.
+    void lookChanged();
 
     Card card;
     bool hasCard = false;

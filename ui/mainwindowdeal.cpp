@@ -8,6 +8,7 @@
 #include "deck/pictureprefetch.h"
 #include "spread/dealing.h"
 #include "ui/cardview.h"
+#include "ui/fadeeffect.h"
 #include "ui/switch.h"
 
 #include <QGraphicsOpacityEffect>
@@ -182,7 +183,7 @@ void MainWindow::animateCardDimming()
         const double target = dim && dealtCards.at(i).card.id != selectedId ? 0.28 : 1.0;
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
         if (!effect) {
-            effect = new QGraphicsOpacityEffect(view);
+            effect = new FadeEffect(view);
             view->setGraphicsEffect(effect);
         }
         // A fade from an opacity to itself changes nothing on screen but repaints the view on
