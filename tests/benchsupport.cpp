@@ -69,8 +69,10 @@ double median(QList<double> values)
 
 void traceStep(bool tracing, qint64 t0, const char *name, qint64 at)
 {
+    // The main thread's processor time beside it tells working from waiting.
     if (tracing)
-        std::fprintf(stderr, "  %8.2f ms  %s\n", (at - t0) / 1e6, name);
+        std::fprintf(stderr, "  %8.2f ms  %s (main thread CPU %.2f ms)\n", (at - t0) / 1e6, name,
+            threadCpuNs() / 1e6);
 }
 
 } // namespace BenchClock
@@ -91,8 +93,20 @@ bool FrameWatchApplication::notify(QObject *receiver, QEvent *event)
     const auto type = event->type();
     const bool pass
         = type == QEvent::UpdateRequest || type == QEvent::Expose || type == QEvent::Paint;
-    if (!pass)
+    if (!pass && !(tracing && depth == 0))
         return QApplication::notify(receiver, event);
+    if (!pass) {
+        // Other work of the event loop that takes long enough to delay a frame.
+        const auto start = BenchClock::wallNs();
+        const bool result = QApplication::notify(receiver, event);
+        const auto ms = (BenchClock::wallNs() - start) / 1e6;
+        if (ms >= 0.2) {
+            std::fprintf(stderr, "  %8.2f ms  %6.3f ms  event %d to %s %s\n",
+                (start - traceStart) / 1e6, ms, int(type), receiver->metaObject()->className(),
+                qPrintable(receiver->objectName()));
+        }
+        return result;
+    }
     if (type == QEvent::Paint)
         painted = true;
     const auto start = BenchClock::wallNs();
