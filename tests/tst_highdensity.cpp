@@ -13,6 +13,7 @@
 #include "ui/mainwindow.h"
 #include "ui/switch.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -64,6 +65,7 @@ private slots:
     void indexThumbnailsAtDevicePixels_data();
     void indexThumbnailsAtDevicePixels();
     void entryPictureKeepsPathAndSize();
+    void dimmedCardsLookAsAFreshFade();
     void deckPicturesReadyAhead();
     void deckPicturesReadyAheadAfterAResize();
 
@@ -171,6 +173,29 @@ void TestHighDensity::entryPictureKeepsPathAndSize()
     QCOMPARE(shown.first().name(), u":/cards/rider-veyle-ostry/512/"_s + view->currentCard().file);
     QCOMPARE(shown.first().width(), 190.0);
     QCOMPARE(shown.first().height(), 333.91915641476277);
+}
+
+// The dimmed cards blend what they drew before the fade; each must look as it does when faded
+// from scratch, at every ratio. (The felt under them scatters new specks at every paint.)
+void TestHighDensity::dimmedCardsLookAsAFreshFade()
+{
+    window->findChild<QPushButton *>(u"celticCrossButton"_s)->click();
+    QTest::qWait(300);
+    auto *chosen = window->views().at(2);
+    QTest::mouseClick(chosen, Qt::LeftButton, {}, chosen->rect().center());
+    QTest::qWait(300);
+    for (auto *view : window->views()) {
+        const auto *kept = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
+        QVERIFY(kept);
+        const auto opacity = kept->opacity();
+        QCOMPARE(opacity, view == chosen ? 1.0 : 0.28);
+        view->grab(); // kept for the next paint like this one
+        const auto blended = view->grab().toImage();
+        auto *fresh = new QGraphicsOpacityEffect(view);
+        fresh->setOpacity(opacity);
+        view->setGraphicsEffect(fresh);
+        QCOMPARE(blended, view->grab().toImage());
+    }
 }
 
 namespace {
