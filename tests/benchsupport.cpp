@@ -96,14 +96,16 @@ bool FrameWatchApplication::notify(QObject *receiver, QEvent *event)
     if (!pass && !(tracing && depth == 0))
         return QApplication::notify(receiver, event);
     if (!pass) {
-        // Other work of the event loop that takes long enough to delay a frame.
+        // Other work of the event loop that takes long enough to delay a frame. Named before
+        // the event: a deferred delete takes the receiver with it.
+        const QByteArray name = receiver->metaObject()->className() + QByteArray(" ")
+            + receiver->objectName().toUtf8();
         const auto start = BenchClock::wallNs();
         const bool result = QApplication::notify(receiver, event);
         const auto ms = (BenchClock::wallNs() - start) / 1e6;
         if (ms >= 0.2) {
-            std::fprintf(stderr, "  %8.2f ms  %6.3f ms  event %d to %s %s\n",
-                (start - traceStart) / 1e6, ms, int(type), receiver->metaObject()->className(),
-                qPrintable(receiver->objectName()));
+            std::fprintf(stderr, "  %8.2f ms  %6.3f ms  event %d to %s\n",
+                (start - traceStart) / 1e6, ms, int(type), name.constData());
         }
         return result;
     }
