@@ -10,8 +10,9 @@
 //   passes     the paint passes in those 300 ms,
 // beside the floor: repainting every widget of the unchanged window. Last, the resident memory
 // over 1,000 deals. Options: --runs N (default 11), --deals N (default 1000), --only TEXT (only
-// the interactions whose name holds TEXT), --trace (each widget painted after each action, with
-// its time, on standard error). Run with
+// the interactions whose name holds TEXT), --start-wait MS (the rest after the window is shown,
+// default 500; the first interaction then pays for what the program first shows), --trace (each
+// widget painted after each action, with its time, on standard error). Run with
 // QT_SCALE_FACTOR=2 for a high-density screen.
 
 #include "benchsupport.h"
@@ -57,7 +58,7 @@ public:
         : app(app), runs(runs), only(only)
     { }
 
-    void run(int deals);
+    void run(int deals, int startWaitMs);
 
 private:
     void wait(int ms);
@@ -157,7 +158,7 @@ void Bench::toIndex()
     window->toggleBooks();
 }
 
-void Bench::run(int deals)
+void Bench::run(int deals, int startWaitMs)
 {
     MainWindow mainWindow;
     window = &mainWindow;
@@ -166,7 +167,7 @@ void Bench::run(int deals)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qFatal("the window was not exposed");
-    wait(500);
+    wait(startWaitMs);
     std::printf("device pixel ratio %.2f, %d runs, medians; resident memory after start %.1f MiB\n",
         window->devicePixelRatioF(), runs, BenchClock::residentKiB() / 1024.0);
     std::printf(
@@ -334,6 +335,18 @@ void Bench::run(int deals)
             waitForPicturesBrought();
         },
         [this] { button("celticCrossButton")->click(); });
+    // The first step of a resize after a deal of pictures brought ahead, as when the window is
+    // maximised: the cards' full-size pictures were not kept.
+    measure(
+        "first resize step after a deal",
+        [this, &newSize] {
+            ++newSize;
+            window->resize(1500 + 7 * newSize, 1000 + 5 * newSize);
+            wait(1300);
+            waitForPicturesBrought();
+            button("celticCrossButton")->click();
+        },
+        [this, &newSize] { window->resize(1000 + 20 * newSize, 760 + 14 * newSize); });
     window->resize(1600, 1050);
 
     // Memory: the three spreads in turn, cards falling reversed too, the events of each deal
@@ -385,6 +398,6 @@ int main(int argc, char *argv[])
     const auto onlyAt = args.indexOf(u"--only"_s);
     Bench bench(app, argument(args, u"--runs"_s, 11),
         onlyAt >= 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString());
-    bench.run(argument(args, u"--deals"_s, 1000));
+    bench.run(argument(args, u"--deals"_s, 1000), argument(args, u"--start-wait"_s, 500));
     return 0;
 }

@@ -68,6 +68,7 @@ private slots:
     void dimmedCardsLookAsAFreshFade();
     void deckPicturesReadyAhead();
     void deckPicturesReadyAheadAfterAResize();
+    void resizeAfterADealShowsFreshPictures();
 
 private:
     QTextBrowser *browser() const { return window->findChild<QTextBrowser *>(u"detailBrowser"_s); }
@@ -237,6 +238,29 @@ void TestHighDensity::deckPicturesReadyAheadAfterAResize()
     QTRY_COMPARE_WITH_TIMEOUT(picturesHeldAt(after), Deck::instance().cards.size(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
     QCOMPARE(picturesHeldAt(before), 0);
+}
+
+// A deal of pictures brought ahead keeps no full-size picture; the resize that follows has them
+// decoded and scaled on helper threads, and must show what a fresh render shows.
+void TestHighDensity::resizeAfterADealShowsFreshPictures()
+{
+    PicturePrefetch *prefetch = nullptr;
+    QTRY_VERIFY((prefetch = window->findChild<PicturePrefetch *>()));
+    QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
+    window->findChild<Switch *>(u"reversalSwitch"_s)->click();
+    window->findChild<QPushButton *>(u"celticCrossButton"_s)->click();
+    const auto before = window->views().at(0)->image()->size();
+    window->resize(1240, 860);
+    QTRY_VERIFY(window->views().at(0)->image()->size() != before);
+    for (const auto *view : window->views()) {
+        const auto label = view->image()->size();
+        auto fresh = QPixmap(Deck::imagePathFor(view->currentCard()))
+                         .scaled(label * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (view->isReversed())
+            fresh = fresh.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
+        fresh.setDevicePixelRatio(ratio);
+        QCOMPARE(view->image()->pixmap().toImage(), fresh.toImage());
+    }
 }
 
 QTEST_MAIN(TestHighDensity)

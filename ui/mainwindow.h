@@ -76,7 +76,7 @@ private:
     static void startDecodingIdleCard();
     void scaleIdleCardAhead();
     void prefetchPictures();
-    void decodePicturesAhead();
+    void scalePicturesAhead(const QSize &labelSize, int count);
     void decodeEntryPicturesAhead();
     void decodeEntryPictureAhead(const QString &cardPage);
     void scaleIndexThumbnailsAhead();

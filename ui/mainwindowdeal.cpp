@@ -45,7 +45,6 @@ void MainWindow::deal(int n)
     dealtCards = spread;
     spreadSize = n;
     placeCardsBeforeDeal(n);
-    decodePicturesAhead();
     for (int i = 0; i < cardViews.size(); ++i) {
         if (i < n) {
             const auto &dealt = dealtCards.at(i);
@@ -69,25 +68,6 @@ void MainWindow::deal(int n)
     refreshControls();
     animateCardDimming();
     startAfterRest(entryPicturesAhead, 150, [this] { decodeEntryPicturesAhead(); });
-}
-
-// The dealt cards' pictures not yet kept at their views' size are decoded side by side on
-// threads of their own, rather than one after another on this one as each view asks for its
-// picture: after a resize, only the cards that were on the table are kept decoded.
-void MainWindow::decodePicturesAhead()
-{
-    auto &cache = PictureCache::instance();
-    for (int i = 0; i < dealtCards.size() && i < cardViews.size(); ++i) {
-        const auto *view = cardViews.at(i);
-        const auto label = view->image()->size();
-        if (label.width() <= 9)
-            continue;
-        // Kept upright: a reversed card is turned afresh from the same picture.
-        const auto wanted = PictureSize::covering(label, view->devicePixelRatioF());
-        const auto path = Deck::imagePathFor(dealtCards.at(i).card);
-        if (!cache.holdsScaled(path, wanted))
-            cache.prefetch(path);
-    }
 }
 
 // The pictures of the dealt cards' book entries, decoded on helper threads once the dealing has

@@ -71,9 +71,28 @@ int MainWindow::placeCards(const SpreadGeometry &geometry, int count)
 {
     const auto positions = geometry.cardPositions(count);
     const auto size = geometry.viewSize();
+    scalePicturesAhead(CardView::imageSizeFor(size), int(positions.size()));
     for (int i = 0; i < positions.size() && i < cardViews.size(); ++i)
         cardViews.at(i)->place(QRect(positions.at(i), size));
     return positions.size();
+}
+
+// The dealt cards' pictures not yet kept at the size their views are about to take are decoded
+// and scaled side by side on helper threads, rather than one after another on this one as each
+// view is resized and asks for its picture: after a deal of pictures brought ahead, whose
+// full-size pictures were not kept, the first resize would wait for ten decodings in a row.
+void MainWindow::scalePicturesAhead(const QSize &labelSize, int count)
+{
+    if (labelSize.width() <= 9)
+        return;
+    auto &cache = PictureCache::instance();
+    // Kept upright: a reversed card is turned afresh from the same picture.
+    const auto wanted = PictureSize::covering(labelSize, devicePixelRatioF());
+    for (int i = 0; i < count && i < dealtCards.size(); ++i) {
+        const auto path = Deck::imagePathFor(dealtCards.at(i).card);
+        if (!cache.holdsScaled(path, wanted))
+            cache.scaleAhead(path, wanted);
+    }
 }
 
 void MainWindow::placeCardsBeforeDeal(int count)
