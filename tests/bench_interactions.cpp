@@ -182,6 +182,14 @@ void Bench::run(int deals, int startWaitMs)
             widget->update();
         window->update();
     });
+    // The first deal, once the window has settled: it finds fonts, glyphs and views new.
+    measure(
+        "deal Modified Celtic Cross, the first",
+        [this] {
+            waitForPicturesBrought();
+            wait(settleMs);
+        },
+        [this] { button("celticCrossButton")->click(); }, 1);
     measure(
         "deal Modified Celtic Cross (10)", {}, [this] { button("celticCrossButton")->click(); });
     measure("deal Timeline (3)", {}, [this] { button("timelineButton")->click(); });

@@ -2,6 +2,7 @@
 #include "book/cardentry.h"
 #include "deck/deck.h"
 #include "deck/picturecache.h"
+#include "deck/pictureprefetch.h"
 #include "reading/yesnoverdict.h"
 #include "spread/spreadlayout.h"
 #include "testsupport.h"
@@ -85,6 +86,7 @@ private slots:
     void emptyTableShowsTheIdleCard();
     void dealRightAfterAResizeShowsFreshPictures();
     void entryPicturesAreDecodedAhead();
+    void preparingForTheFirstDealShowsNothing();
     void panelStatesAndScrollBars();
     void panelScrollBarShowsItsHandle();
     void scrollBarIsFinalWithThePage_data();
@@ -344,6 +346,24 @@ void TestMainWindow::dealRightAfterAResizeShowsFreshPictures()
 
 // Once the dealing rests, the dealt cards' entry pictures are decoded on helper threads, and a
 // click on a card hands its entry the picture so decoded. The next deal lets them go.
+// Once the deck's pictures are brought, the window readies what the first deal would pay for,
+// out of sight: the start page and the table stay as they were.
+void TestMainWindow::preparingForTheFirstDealShowsNothing()
+{
+    makeWindow();
+    const auto startPage = window->findChild<QTextBrowser *>(u"detailBrowser"_s)->toHtml();
+    PicturePrefetch *prefetch = nullptr;
+    QTRY_VERIFY((prefetch = window->findChild<PicturePrefetch *>()));
+    QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
+    QTest::qWait(50);
+    QCOMPARE(window->findChild<QTextBrowser *>(u"detailBrowser"_s)->toHtml(), startPage);
+    QVERIFY(window->dealt().isEmpty());
+    const auto views = window->views();
+    QVERIFY(views.at(0)->isVisible());
+    for (int i = 1; i < views.size(); ++i)
+        QVERIFY(views.at(i)->isHidden());
+}
+
 void TestMainWindow::entryPicturesAreDecodedAhead()
 {
     makeWindow();

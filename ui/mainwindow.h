@@ -80,6 +80,7 @@ private:
     void decodeEntryPicturesAhead();
     void decodeEntryPictureAhead(const QString &cardPage);
     void scaleIndexThumbnailsAhead();
+    void prepareForFirstDeal();
     QString openEntryPage() const;
     void decodeLinkedPictureAhead(const QUrl &url);
     void returnMemorySoon();
@@ -137,6 +138,7 @@ private:
     bool majorOnly = false;
     bool allowReversed = false;
     PicturePrefetch *picturePrefetch = nullptr;
+    bool preparedForFirstDeal = false;
     QTimer *memoryReturn = nullptr;
     QTimer *entryPicturesAhead = nullptr;
     QTimer *sizeKept = nullptr;

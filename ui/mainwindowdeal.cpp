@@ -6,16 +6,22 @@
 #include "deck/deck.h"
 #include "deck/picturecache.h"
 #include "deck/pictureprefetch.h"
+#include "reading/readingdocument.h"
 #include "spread/dealing.h"
 #include "ui/cardview.h"
 #include "ui/fadeeffect.h"
 #include "ui/switch.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 bool MainWindow::entryOpen() const
@@ -111,6 +117,8 @@ void MainWindow::prefetchPictures()
         // After the deck's pictures, not beside them: the two would take their memory at once.
         connect(picturePrefetch, &PicturePrefetch::finished, this,
             &MainWindow::scaleIndexThumbnailsAhead);
+        connect(
+            picturePrefetch, &PicturePrefetch::finished, this, &MainWindow::prepareForFirstDeal);
     }
     picturePrefetch->start(paths, size);
 }
@@ -177,4 +185,34 @@ void MainWindow::animateCardDimming()
         fade->setEasingCurve(QEasingCurve::InOutQuad);
         fade->start(QAbstractAnimation::DeleteWhenStopped);
     }
+}
+
+// The first deal pays for what later ones find ready: the reading's bold and italic fonts, their
+// shaping, and every glyph it draws. Once the window has settled, and before any deal, a reading
+// of ten cards is laid out and drawn where no one sees it, in the panel's fonts and width.
+// Nothing on screen changes.
+void MainWindow::prepareForFirstDeal()
+{
+    // Once only, and only while it comes before the first deal.
+    if (preparedForFirstDeal)
+        return;
+    preparedForFirstDeal = true;
+    const auto &cards = Deck::instance().cards;
+    if (!dealtCards.isEmpty() || cards.size() < 10)
+        return;
+    DealtCards sample;
+    for (int i = 0; i < 10; ++i)
+        sample.append({ cards.at(i * 7 % cards.size()), i % 2 == 1 });
+    const auto *panel = detailBrowser->document();
+    QTextDocument reading;
+    reading.setDefaultFont(panel->defaultFont());
+    reading.setDefaultStyleSheet(panel->defaultStyleSheet());
+    reading.setDocumentMargin(panel->documentMargin());
+    reading.setHtml(readingHtml(10, sample));
+    const auto viewport = detailBrowser->viewport()->size();
+    reading.setTextWidth(viewport.width() - detailBrowser->verticalScrollBar()->sizeHint().width());
+    QImage drawn(viewport, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    reading.drawContents(&painter);
 }
