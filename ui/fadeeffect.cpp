@@ -8,6 +8,8 @@ void FadeEffect::draw(QPainter *painter)
     const auto level = opacity();
     // Opaque, transparent or masked: nothing is drawn twice, or Qt knows best.
     if (level >= 1.0 || level <= 0.0 || opacityMask().style() != Qt::NoBrush || sourceIsPixmap()) {
+        // A fade has ended: its drawing is of no more use.
+        drawing = QPixmap();
         QGraphicsOpacityEffect::draw(painter);
         return;
     }
