@@ -94,7 +94,12 @@ void PictureCache::prefetch(const QString &path)
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
     decoding.insert(key, promise->get_future().share());
-    decoders.start([path, promise] { promise->set_value(DecodedPicture::read(path)); });
+    decoders.start([path, promise] {
+        // Converted here as its pixmap will keep it, not on the window's thread.
+        auto image = DecodedPicture::read(path);
+        auto kept = asPixmapKeepsIt(image);
+        promise->set_value(kept.isNull() ? std::move(image) : std::move(kept));
+    });
 }
 
 void PictureCache::scaleAhead(const QString &path, const PictureSize &size)
@@ -105,13 +110,15 @@ void PictureCache::scaleAhead(const QString &path, const PictureSize &size)
     const auto source = decoding.constFind(file);
     if (source == decoding.cend() || scaledPictures.contains(key) || scaling.contains(key))
         return;
-    auto promise = std::make_shared<std::promise<QImage>>();
+    auto promise = std::make_shared<std::promise<ScaledAhead>>();
     scaling.insert(key, promise->get_future().share());
     scalers.start([source = *source, size, promise]() mutable {
-        auto scaledImage = scaledAhead(source.get(), size);
-        // Let go of the decoded picture first: its taker then holds it alone and need not copy it.
+        ScaledAhead ahead;
+        ahead.decoded = asPixmapKeepsIt(source.get());
         source = {};
-        promise->set_value(std::move(scaledImage));
+        if (!ahead.decoded.isNull())
+            ahead.scaled = ahead.decoded.scaled(size.pixels, size.mode, Qt::SmoothTransformation);
+        promise->set_value(std::move(ahead));
     });
 }
 
@@ -119,14 +126,17 @@ void PictureCache::scaleAhead(const QString &path, const PictureSize &size)
 // the scalings of later sizes.
 void PictureCache::takeScaledAhead(const QString &path, const QString &key, const PictureSize &size)
 {
-    const auto ahead = scaling.take(key);
-    if (!ahead.valid())
+    if (!scaling.contains(key))
         return;
-    auto scaledImage = ahead.get();
-    if (scaledImage.isNull())
+    // The only holder of the pictures once the future is gone.
+    auto ahead = scaling.take(key).get();
+    if (ahead.scaled.isNull())
         return;
-    decoded(path);
-    keepScaled(path, fileKey(path), QImage(), std::move(scaledImage), size);
+    // Taken in for the scalings of later sizes.
+    const auto file = fileKey(path);
+    if (!decodedPictures.contains(file))
+        keepDecoded(path, file, std::move(ahead.decoded));
+    keepScaled(path, file, QImage(), std::move(ahead.scaled), size);
 }
 
 QPixmap PictureCache::decoded(const QString &path)
@@ -138,7 +148,12 @@ QPixmap PictureCache::decoded(const QString &path)
     // What QPixmap's own file loading does, without its small process-wide cache; the reading
     // may have been started already.
     const auto started = decoding.constFind(key);
-    auto image = started != decoding.cend() ? started->get() : DecodedPicture::read(path);
+    return keepDecoded(
+        path, key, started != decoding.cend() ? started->get() : DecodedPicture::read(path));
+}
+
+QPixmap PictureCache::keepDecoded(const QString &path, const QString &key, QImage image)
+{
     // A reading started before the file changed is of no more use.
     decoding.removeIf([&path](const auto &pending) {
         return pending.key() == path || pending.key().startsWith(path + u'\n');
@@ -212,6 +227,12 @@ bool PictureCache::holdsScaled(const QString &path, const PictureSize &size) con
 
 QImage PictureCache::scaledAhead(const QImage &decodedImage, const PictureSize &size)
 {
+    const auto kept = asPixmapKeepsIt(decodedImage);
+    return kept.isNull() ? QImage() : kept.scaled(size.pixels, size.mode, Qt::SmoothTransformation);
+}
+
+QImage PictureCache::asPixmapKeepsIt(const QImage &decodedImage)
+{
     // A pixmap keeps a picture with see-through pixels premultiplied, and scaling it scales that
     // image; the same done here gives the same pixels. Any other picture is left to the pixmap.
     const auto format = decodedImage.format();
@@ -224,9 +245,7 @@ QImage PictureCache::scaledAhead(const QImage &decodedImage, const PictureSize &
         seeThrough = std::any_of(
             row, row + premultiplied.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; });
     }
-    if (!seeThrough)
-        return {};
-    return premultiplied.scaled(size.pixels, size.mode, Qt::SmoothTransformation);
+    return seeThrough ? premultiplied : QImage();
 }
 
 bool PictureCache::keepScaled(const QString &path, const QString &decodedKey, QImage decodedImage,

@@ -75,6 +75,9 @@ public:
     // Scales a decoded picture as scaled() would scale its pixmap, on any thread; null when that
     // cannot be done away from the pixmap, which then scales it itself.
     static QImage scaledAhead(const QImage &decodedImage, const PictureSize &size);
+    // The decoded picture as its pixmap keeps it, converted on any thread, when scaledAhead()
+    // can scale it; null otherwise.
+    static QImage asPixmapKeepsIt(const QImage &decodedImage);
     // Keeps the file's picture, decoded ahead of need and scaled by scaledAhead() unless that
     // gave null, scaled as scaled() would scale it; false when it is not kept because the budget
     // is full. The key is the file's as it was when the decoding started: a file changed since
@@ -106,6 +109,9 @@ private:
     static QPixmap scaledFrom(const QPixmap &source, const PictureSize &size);
     void takeOverLocatedReading();
     void takeScaledAhead(const QString &path, const QString &key, const PictureSize &size);
+    // Keeps the file's picture as decoded() keeps it, under the file's key as it was when the
+    // reading started; the reading is of no more use.
+    QPixmap keepDecoded(const QString &path, const QString &key, QImage image);
 
     struct LocatedReading
     {
@@ -117,7 +123,13 @@ private:
     QCache<QString, QPixmap> scaledPictures;
     QHash<QString, std::shared_future<QImage>> decoding;
     QThreadPool decoders;
-    QHash<QString, std::shared_future<QImage>> scaling;
+    // A scaling ahead hands back the decoded picture too, converted as its pixmap keeps it.
+    struct ScaledAhead
+    {
+        QImage scaled;
+        QImage decoded;
+    };
+    QHash<QString, std::shared_future<ScaledAhead>> scaling;
     // A pool of its own: a scaling waits for its decoding, which must not queue behind it.
     QThreadPool scalers;
     std::optional<LocatedReading> located;
