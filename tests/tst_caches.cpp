@@ -128,6 +128,9 @@ void TestCaches::pictureIsAFreshRender_data()
         << false << QSize(184, 323) << 1.0 << u"located, scaled"_s;
     QTest::newRow("scaled ahead at another size")
         << false << QSize(184, 323) << 1.0 << u"scaled elsewhere"_s;
+    // The decoded picture that a scaling ahead hands back serves the next size.
+    QTest::newRow("scaled ahead and taken at another size, ratio 1.5")
+        << true << QSize(184, 323) << 1.5 << u"scaled elsewhere, taken"_s;
 }
 
 // Asked twice, the second answer coming from the cache: both are what Qt's own file loading,
@@ -151,8 +154,12 @@ void TestCaches::pictureIsAFreshRender()
         cache.prefetch(path);
     if (ahead.endsWith(u"scaled"_s))
         cache.scaleAhead(path, PictureSize::covering(size, ratio));
-    if (ahead == u"scaled elsewhere"_s)
+    if (ahead.startsWith(u"scaled elsewhere"_s))
         cache.scaleAhead(path, PictureSize::covering(QSize(111, 195), ratio));
+    if (ahead.endsWith(u"taken"_s)) {
+        Deck::pixmapFor(card, false, QSize(111, 195), ratio);
+        QVERIFY(cache.holdsDecoded(path));
+    }
     auto fresh = QPixmap(path).scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (reversed)
         fresh = fresh.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
