@@ -138,6 +138,9 @@ private:
     bool majorOnly = false;
     bool allowReversed = false;
     PicturePrefetch *picturePrefetch = nullptr;
+    // The size and ratio the dealt cards' pictures were last scaled ahead for.
+    QSize picturesAheadSize;
+    qreal picturesAheadRatio = 0;
     bool preparedForFirstDeal = false;
     QTimer *memoryReturn = nullptr;
     QTimer *entryPicturesAhead = nullptr;

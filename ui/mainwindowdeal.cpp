@@ -50,6 +50,7 @@ void MainWindow::deal(int n)
 
     dealtCards = spread;
     spreadSize = n;
+    picturesAheadSize = QSize();
     placeCardsBeforeDeal(n);
     for (int i = 0; i < cardViews.size(); ++i) {
         if (i < n) {

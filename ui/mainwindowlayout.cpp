@@ -85,9 +85,15 @@ void MainWindow::scalePicturesAhead(const QSize &labelSize, int count)
 {
     if (labelSize.width() <= 9)
         return;
-    auto &cache = PictureCache::instance();
     // Kept upright: a reversed card is turned afresh from the same picture.
     const auto wanted = PictureSize::covering(labelSize, devicePixelRatioF());
+    // Each deal lays its cards out three times: once each for its cards and for each size is
+    // enough.
+    if (labelSize == picturesAheadSize && wanted.devicePixelRatio == picturesAheadRatio)
+        return;
+    picturesAheadSize = labelSize;
+    picturesAheadRatio = wanted.devicePixelRatio;
+    auto &cache = PictureCache::instance();
     for (int i = 0; i < count && i < dealtCards.size(); ++i) {
         const auto path = Deck::imagePathFor(dealtCards.at(i).card);
         if (!cache.holdsScaled(path, wanted))
