@@ -344,7 +344,8 @@ void Bench::run(int deals, int startWaitMs)
         },
         [this] { button("celticCrossButton")->click(); });
     // The first step of a resize after a deal of pictures brought ahead, as when the window is
-    // maximised: the cards' full-size pictures were not kept.
+    // maximised: the cards' full-size pictures were not kept. Smaller than every size above, so
+    // that no picture is kept at it.
     measure(
         "first resize step after a deal",
         [this, &newSize] {
@@ -354,7 +355,7 @@ void Bench::run(int deals, int startWaitMs)
             waitForPicturesBrought();
             button("celticCrossButton")->click();
         },
-        [this, &newSize] { window->resize(1000 + 20 * newSize, 760 + 14 * newSize); });
+        [this, &newSize] { window->resize(1000 + 3 * newSize, 760 + 2 * newSize); });
     window->resize(1600, 1050);
 
     // Memory: the three spreads in turn, cards falling reversed too, the events of each deal
