@@ -174,6 +174,12 @@ QString PictureCache::scaledKey(const QString &fileKey, const PictureSize &size)
         .arg(int(size.mode));
 }
 
+// A scaled key is the file's key, a line break and the size; the size holds no line break.
+QString PictureCache::fileKeyOfScaled(const QString &scaledKey)
+{
+    return scaledKey.left(scaledKey.lastIndexOf(u'\n'));
+}
+
 QPixmap PictureCache::scaledFrom(const QPixmap &source, const PictureSize &size)
 {
     auto pixmap = source.scaled(size.pixels, size.mode, Qt::SmoothTransformation);
@@ -282,12 +288,11 @@ void PictureCache::dropScaledAtOtherSizes(const QStringList &paths, const Pictur
     QSet<QString> kept;
     for (const auto &path : paths) {
         const auto key = fileKey(path);
-        files.insert(key + u'\n');
+        files.insert(key);
         kept.insert(scaledKey(key, size));
     }
     for (const auto &key : scaledPictures.keys()) {
-        // A scaled key is the file's key, a line break and the size.
-        if (!kept.contains(key) && files.contains(key.left(key.lastIndexOf(u'\n') + 1)))
+        if (!kept.contains(key) && files.contains(fileKeyOfScaled(key)))
             scaledPictures.remove(key);
     }
 }
@@ -307,7 +312,7 @@ bool PictureCache::keepDecodedOnly(const QStringList &paths)
     // scaling may leave the picture to the pixmap, which is then made from it.
     QSet<QString> scaledAheadFiles;
     for (auto at = scaling.cbegin(); at != scaling.cend(); ++at)
-        scaledAheadFiles.insert(at.key().left(at.key().lastIndexOf(u'\n')));
+        scaledAheadFiles.insert(fileKeyOfScaled(at.key()));
     for (auto at = decoding.begin(); at != decoding.end();) {
         if (kept.contains(at.key()) || scaledAheadFiles.contains(at.key())) {
             ++at;

@@ -106,6 +106,8 @@ public:
 private:
     PictureCache();
     static QString scaledKey(const QString &fileKey, const PictureSize &size);
+    // The file's key within a scaled picture's key.
+    static QString fileKeyOfScaled(const QString &scaledKey);
     static QPixmap scaledFrom(const QPixmap &source, const PictureSize &size);
     void takeOverLocatedReading();
     void takeScaledAhead(const QString &path, const QString &key, const PictureSize &size);
