@@ -84,7 +84,7 @@ if(NIVOLA_DPKG_SHLIBDEPS)
 else()
     string(PREPEND nivola_depends
         "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), "
-        "libqt6printsupport6 (>= 6.4), ")
+        "libqt6printsupport6 (>= 6.4), libfontconfig1, ")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${nivola_depends}")
 

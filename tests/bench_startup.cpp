@@ -11,6 +11,7 @@
 #include "testsupport.h"
 #include "ui/appfonts.h"
 #include "ui/appidentity.h"
+#include "ui/fontconfigahead.h"
 #include "ui/mainwindow.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,7 @@ int main(int argc, char *argv[])
     if (args.size() >= 3 && args.at(1) == u"--child"_s) {
         const auto t0 = args.last().toLongLong();
         const auto mainReached = BenchClock::wallNs();
+        FontConfigAhead fontConfig;
         FrameWatchApplication app(argc, argv);
         const bool tracing = args.contains(u"--trace"_s);
         app.setTracing(tracing);
@@ -120,6 +122,7 @@ int main(int argc, char *argv[])
         setupApplicationIdentity(app);
         BenchClock::traceStep(tracing, t0, "identity set");
         MainWindow::startDecodingIdleCardAhead();
+        fontConfig.wait();
         setupApplicationFonts(app);
         BenchClock::traceStep(tracing, t0, "fonts added");
         MainWindow window;

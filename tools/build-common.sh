@@ -7,7 +7,7 @@ NIVOLA_BUILD=${NIVOLA_BUILD:-$NIVOLA_ROOT/build}
 # Debian packages the build, the program and the tests need.
 NIVOLA_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
     qt6-image-formats-plugins qt6-qpa-plugins
     fonts-dejavu-core fonts-urw-base35
 )
