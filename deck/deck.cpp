@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 
 namespace {
 
@@ -18,6 +19,19 @@ QString stringField(const QJsonObject &object, const QString &key)
 {
     const auto value = object.value(key);
     return value.isString() ? value.toString() : QString();
+}
+
+// The compiled-in resources cannot change while the program runs, and asking the resource system
+// costs about 20 µs a path: each is asked once. Pictures are looked up on helper threads too.
+bool compiledInExists(const QString &path)
+{
+    static QMutex mutex;
+    static QHash<QString, bool> known;
+    const QMutexLocker locker(&mutex);
+    auto found = known.constFind(path);
+    if (found == known.cend())
+        found = known.insert(path, QFile::exists(path));
+    return *found;
 }
 
 } // namespace
@@ -159,7 +173,7 @@ QString Deck::imagePathFor(const Card &card)
     // Every deal and resize asks for its cards' pictures, and the compiled-in ones nearly always
     // answer: the folders after them are only spelled out when they do not.
     for (const auto &compiled : { compiledBig, compiledSmall }) {
-        if (QFile::exists(compiled))
+        if (compiledInExists(compiled))
             return compiled;
     }
     const auto appDir = Locations::applicationDir();
