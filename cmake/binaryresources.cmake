@@ -2,21 +2,24 @@
 # it for the card pictures alone): rcc packs them into one binary .rcc file, and a generated
 # source embeds that file with the assembler's .incbin and registers it before main() runs.
 #
-# nivola_add_binary_resources(<target> BASE <folder> FILES <file>...) makes the object library
-# <target>; each file is found under ":/" at its path relative to BASE. Link the library to
-# each executable that needs the files.
+# nivola_add_binary_resources(<target> BASE <folder> FILES <file>... [STORED <file>...]) makes
+# the object library <target>; each file is found under ":/" at its path relative to BASE. Link
+# the library to each executable that needs the files. The STORED files go in uncompressed, in a
+# pack of their own that starts on a word boundary, so that the program reads them in place
+# instead of unpacking a copy.
 
-function(nivola_add_binary_resources target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "BASE" "FILES")
-    string(MAKE_C_IDENTIFIER "${target}" symbol)
-    set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}")
-    set(qrc "${out}/${target}.qrc")
-    set(rcc "${out}/${target}.rcc")
+# Packs the files into <name>.rcc and writes the source that embeds and registers it; the two
+# paths go into <sources_var>.
+function(nivola_pack_resources name base compression sources_var)
+    string(MAKE_C_IDENTIFIER "${name}" symbol)
+    set(out "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+    set(qrc "${out}/${name}.qrc")
+    set(rcc "${out}/${name}.rcc")
 
     set(entries "")
-    foreach(file IN LISTS arg_FILES)
-        file(RELATIVE_PATH alias "${arg_BASE}" "${file}")
-        string(APPEND entries "    <file alias=\"${alias}\">${file}</file>\n")
+    foreach(file IN LISTS ARGN)
+        file(RELATIVE_PATH alias "${base}" "${file}")
+        string(APPEND entries "    <file alias=\"${alias}\"${compression}>${file}</file>\n")
     endforeach()
     file(CONFIGURE OUTPUT "${qrc}"
         CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
@@ -27,18 +30,31 @@ function(nivola_add_binary_resources target)
         OUTPUT "${rcc}"
         COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1
             $<TARGET_FILE:Qt6::rcc> --binary --output "${rcc}" "${qrc}"
-        DEPENDS "${qrc}" ${arg_FILES} Qt6::rcc
-        COMMENT "Packing ${target}.rcc"
+        DEPENDS "${qrc}" ${ARGN} Qt6::rcc
+        COMMENT "Packing ${name}.rcc"
         VERBATIM)
 
-    set(NIVOLA_RCC_NAME "${target}")
+    set(NIVOLA_RCC_NAME "${name}")
     set(NIVOLA_RCC_SYMBOL "${symbol}_rcc")
     set(NIVOLA_RCC_FILE "${rcc}")
-    configure_file("${CMAKE_SOURCE_DIR}/cmake/binaryresource.cpp.in" "${out}/${target}.cpp"
-        @ONLY)
+    configure_file("${CMAKE_SOURCE_DIR}/cmake/binaryresource.cpp.in" "${out}/${name}.cpp" @ONLY)
     # The object embeds the .rcc, so it is rebuilt whenever the .rcc changes.
-    set_source_files_properties("${out}/${target}.cpp" PROPERTIES OBJECT_DEPENDS "${rcc}")
-    add_library(${target} OBJECT "${out}/${target}.cpp" "${rcc}")
+    set_source_files_properties("${out}/${name}.cpp" PROPERTIES OBJECT_DEPENDS "${rcc}")
+    set(${sources_var} "${out}/${name}.cpp" "${rcc}" PARENT_SCOPE)
+endfunction()
+
+function(nivola_add_binary_resources target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "BASE" "FILES;STORED")
+    set(packed ${arg_FILES})
+    list(REMOVE_ITEM packed ${arg_STORED})
+    nivola_pack_resources(${target} "${arg_BASE}" "" sources ${packed})
+    if(arg_STORED)
+        # Alone in its pack, the first file's bytes lie 28 bytes after the pack's start.
+        nivola_pack_resources(${target}-stored "${arg_BASE}" " compression-algorithm=\"none\""
+            stored_sources ${arg_STORED})
+        list(APPEND sources ${stored_sources})
+    endif()
+    add_library(${target} OBJECT ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
     target_link_libraries(${target} PUBLIC Qt6::Core)
 endfunction()

@@ -121,7 +121,8 @@ if(TARGET nivola-card-renderer OR NIVOLA_PREDRAWN_ART)
     set(NIVOLA_ICON_OUTPUTS ${icon_outputs})
     nivola_add_binary_resources(nivola-pictures
         BASE "${NIVOLA_GEN_DIR}"
-        FILES ${picture_outputs} ${decoded_outputs} "${NIVOLA_GEN_DIR}/app-icon.png")
+        FILES ${picture_outputs} "${NIVOLA_GEN_DIR}/app-icon.png"
+        STORED ${decoded_outputs})
 else()
     add_library(nivola-pictures INTERFACE)
 endif()

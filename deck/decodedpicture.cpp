@@ -59,6 +59,10 @@ QImage decode(QByteArray data)
         || width > 16384 || height > 16384
         || data.size() != qsizetype(sizeof header) + qsizetype(width) * height * 4)
         return {};
+    // Pixels are read a whole word at a time: data lying in the program at an odd offset is
+    // copied first.
+    if (quintptr(data.constData() + sizeof header) % alignof(quint32) != 0)
+        data = QByteArray(data.constData(), data.size());
     // The image reads the data's own bytes, which may be the program's, and lets go of them
     // with itself.
     auto owner = std::make_unique<QByteArray>(std::move(data));

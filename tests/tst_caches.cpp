@@ -72,6 +72,7 @@ private slots:
     void pictureIsAFreshRender_data();
     void pictureIsAFreshRender();
     void idleCardLiesDecodedAsItsFile();
+    void decodedPixelsOffTheirBoundaryAreCopied();
     void malformedDecodedPixelsAreRefused_data();
     void malformedDecodedPixelsAreRefused();
     void scaledAheadIsWhatThePixmapGives_data();
@@ -178,9 +179,27 @@ void TestCaches::idleCardLiesDecodedAsItsFile()
 {
     const auto path = Deck::wheelOfFortunePicture();
     QVERIFY(path.startsWith(u":/"_s));
-    QVERIFY(QResource(DecodedPicture::pathFor(path)).isValid());
-    const auto read = QPixmap::fromImage(DecodedPicture::read(path));
-    QCOMPARE(read.toImage(), QPixmap(path).toImage());
+    const QResource decoded(DecodedPicture::pathFor(path));
+    QVERIFY(decoded.isValid());
+    const auto image = DecodedPicture::read(path);
+    // Read in place: stored unpacked, its rows on a word boundary.
+    QCOMPARE(static_cast<const void *>(image.constBits()),
+        static_cast<const void *>(decoded.data() + 16));
+    QCOMPARE(QPixmap::fromImage(image).toImage(), QPixmap(path).toImage());
+}
+
+// Pixels that do not start on a word boundary are read from a copy.
+void TestCaches::decodedPixelsOffTheirBoundaryAreCopied()
+{
+    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(10, 200, 60, 255));
+    const auto kept = DecodedPicture::encode(image);
+    QByteArray buffer(kept.size() + 1, '\0');
+    auto *start = buffer.data() + (quintptr(buffer.constData()) % alignof(quint32) == 0 ? 1 : 0);
+    std::copy(kept.cbegin(), kept.cend(), start);
+    const auto decoded = DecodedPicture::decode(QByteArray::fromRawData(start, kept.size()));
+    QCOMPARE(decoded, image);
+    QCOMPARE(quintptr(decoded.constBits()) % alignof(quint32), quintptr(0));
 }
 
 void TestCaches::malformedDecodedPixelsAreRefused_data()
