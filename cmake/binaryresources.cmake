@@ -45,9 +45,7 @@ endfunction()
 
 function(nivola_add_binary_resources target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "BASE" "FILES;STORED")
-    set(packed ${arg_FILES})
-    list(REMOVE_ITEM packed ${arg_STORED})
-    nivola_pack_resources(${target} "${arg_BASE}" "" sources ${packed})
+    nivola_pack_resources(${target} "${arg_BASE}" "" sources ${arg_FILES})
     if(arg_STORED)
         # Alone in its pack, the first file's bytes lie 28 bytes after the pack's start.
         nivola_pack_resources(${target}-stored "${arg_BASE}" " compression-algorithm=\"none\""
