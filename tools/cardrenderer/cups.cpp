@@ -31,7 +31,7 @@ const QColor kWine(0xA8, 0x22, 0x2C);
 // the stem.
 void heldCup(QPainter &p, QPointF handAt, qreal h, qreal handR = 10)
 {
-    emblem(p, kCups, handAt + QPointF(0, h * 0.36), h);
+    emblem(p, kCups, EmblemAt::standing(handAt + QPointF(0, h * 0.36), h));
     hand(p, handAt, handR);
 }
 
@@ -52,7 +52,7 @@ void fallenCup(QPainter &p, QPointF foot, qreal h, int dir, const QColor &spille
         vgrad(mouth.y(), foot.y() + h * 0.1, spilled.lighter(130), spilled), 1.8);
     filled(p, ellipse(QPointF(mouth.x() + d * h * 0.5, foot.y() - h * 0.03), h * 0.22, h * 0.025),
         alpha(Qt::white, 0.5));
-    emblem(p, kCups, foot - QPointF(0, h * 0.26), h, d * 88);
+    emblem(p, kCups, EmblemAt::standing(foot - QPointF(0, h * 0.26), h, d * 88));
 }
 
 // A small white five-petalled flower with a gold heart.
@@ -74,7 +74,7 @@ void flowerCup(QPainter &p, QPointF base, qreal h)
     const QPointF rim = base - QPointF(0, h * 0.91);
     for (int i = -2; i <= 2; ++i)
         leaf(p, rim + QPointF(i * h * 0.09, h * 0.03), h * 0.26, -90 + i * 34);
-    emblem(p, kCups, base, h);
+    emblem(p, kCups, EmblemAt::standing(base, h));
     const QPointF heads[]
         = { { -0.2, -0.08 }, { 0.2, -0.1 }, { 0, -0.2 }, { -0.08, 0.01 }, { 0.1, -0.01 } };
     for (const QPointF &d : heads)
@@ -127,7 +127,7 @@ void cupsAce(QPainter &p)
     const QPointF cupBase(250, 480);
     const qreal h = 220;
     handFromCloud(p, cupBase, -1, true, 1.2);
-    emblem(p, kCups, cupBase, h);
+    emblem(p, kCups, EmblemAt::standing(cupBase, h));
     // Five streams spill over the lip, two to the left and three to the right, into the pool.
     const qreal rimY = cupBase.y() - h * 0.9;
     const struct
@@ -240,17 +240,6 @@ void pumpkin(QPainter &p, QPointF c, qreal r)
         r * 0.14, kGreenShade);
 }
 
-void grapes(QPainter &p, QPointF top, qreal r)
-{
-    const QColor purple(0x7A, 0x3E, 0x8A);
-    leaf(p, top, r * 3, -30, kGreen);
-    for (int row = 0; row < 4; ++row)
-        for (int i = 0; i < 4 - row; ++i) {
-            const QPointF c = top + QPointF((i - (3 - row) / 2.0) * r * 1.7, r * (1.2 + row * 1.5));
-            outlined(p, ellipse(c, r, r), ball(c, r * 1.2, purple), 1.6);
-        }
-}
-
 // A dancer's skirt swinging out to one side below her robe.
 void swirl(QPainter &p, const Figure &f, qreal groundY, int side)
 {
@@ -323,8 +312,8 @@ void cupsThree(QPainter &p)
     // The harvest at their feet.
     pumpkin(p, { 48, 684 }, 30);
     pumpkin(p, { 452, 690 }, 26);
-    grapes(p, { 160, 664 }, 8);
-    grapes(p, { 330, 668 }, 8);
+    grapes(p, { 160, 664 }, 24, QColor(0x7A, 0x3E, 0x8A), Bunch::Heaped);
+    grapes(p, { 330, 668 }, 24, QColor(0x7A, 0x3E, 0x8A), Bunch::Heaped);
     pumpkin(p, { 250, 700 }, 20);
 }
 
@@ -354,9 +343,9 @@ void cupsFour(QPainter &p)
 
     // Three cups on the grass before him; the fourth is offered from a cloud, unseen.
     for (qreal x : { 130.0, 240.0, 350.0 })
-        emblem(p, kCups, { x, 694 }, 80);
+        emblem(p, kCups, EmblemAt::standing({ x, 694 }, 80));
     handFromCloud(p, { 132, 266 }, -1, true, 0.85);
-    emblem(p, kCups, { 132, 266 }, 84);
+    emblem(p, kCups, EmblemAt::standing({ 132, 266 }, 84));
 }
 
 // ----------------------------------------------------------------- Five
@@ -380,8 +369,8 @@ void cupsFive(QPainter &p)
         QColor(0x84, 0x90, 0x6A), QColor(0x4E, 0x5E, 0x44));
 
     // Two cups still stand behind him.
-    emblem(p, kCups, { 366, 606 }, 76);
-    emblem(p, kCups, { 448, 616 }, 76);
+    emblem(p, kCups, EmblemAt::standing({ 366, 606 }, 76));
+    emblem(p, kCups, EmblemAt::standing({ 448, 616 }, 76));
 
     Figure mourner;
     mourner.head = { 200, 296 };
@@ -562,7 +551,7 @@ void cupsSeven(QPainter &p)
     const QPointF bases[] = { { 66, 272 }, { 188, 272 }, { 312, 272 }, { 434, 272 }, { 128, 468 },
         { 250, 468 }, { 372, 468 } };
     for (int i = 0; i < 7; ++i) {
-        emblem(p, kCups, bases[i], 74);
+        emblem(p, kCups, EmblemAt::standing(bases[i], 74));
         dream(p, i, bases[i] - QPointF(0, 74 * 0.92));
     }
     // The dreamer, dark against the clouds, reaching up.
@@ -608,7 +597,7 @@ void cupsEight(QPainter &p)
     walker.robe = QColor(0xC0, 0x34, 0x2A);
     walker.hair = kHairDark;
     tube(p, seg({ 340, 340 }, { 346, 466 }), 4.5, kWood);
-    figureFromBehind(p, walker, 464, true);
+    figureFromBehind(p, walker, 464, BackStyle::Hood);
     arm(p, walker, 1, walker.head + QPointF(19, 24), { 341, 378 });
 
     // The eight cups left behind: three on a ledge with a gap among them, five on the ground.
@@ -616,11 +605,11 @@ void cupsEight(QPainter &p)
     outlined(p, smooth({ { 50, 706 }, { 60, 616 }, { 250, 610 }, { 440, 616 }, { 450, 706 } }),
         sideLit(ledge, QColor(0x6E, 0x6A, 0x74), 1.6));
     for (qreal x : { 118.0, 206.0, 382.0 })
-        emblem(p, kCups, { x, 616 }, 70);
+        emblem(p, kCups, EmblemAt::standing({ x, 616 }, 70));
     filled(p, poly({ { -10, 690 }, { 510, 690 }, { 510, 730 }, { -10, 730 } }),
         vgrad(690, 720, QColor(0x5A, 0x56, 0x5C), QColor(0x3A, 0x36, 0x3E)));
     for (int i = 0; i < 5; ++i)
-        emblem(p, kCups, { 74.0 + i * 88, 704 }, 70);
+        emblem(p, kCups, EmblemAt::standing({ 74.0 + i * 88, 704 }, 70));
 }
 
 // ----------------------------------------------------------------- Nine
@@ -656,7 +645,7 @@ void cupsNine(QPainter &p)
     // Nine cups an even step apart along the shelf.
     for (int i = 0; i < 9; ++i) {
         const qreal x = 42 + i * 52;
-        emblem(p, kCups, { x, arcY(x) + 4 }, 64);
+        emblem(p, kCups, EmblemAt::standing({ x, arcY(x) + 4 }, 64));
     }
 
     // The bench and the contented man.
@@ -711,7 +700,8 @@ void cupsTen(QPainter &p)
     stream(p, { 300, 540 }, { 110, 720 }, 150, kSea);
     for (int i = 0; i < 10; ++i) {
         const qreal a = (168 - i * 156 / 9.0) * kPi / 180;
-        emblem(p, kCups, rc + QPointF(rx * std::cos(a), -ry * std::sin(a) + 4), 60);
+        emblem(p, kCups,
+            EmblemAt::standing(rc + QPointF(rx * std::cos(a), -ry * std::sin(a) + 4), 60));
     }
 
     // The couple from behind, greeting it, his arm about her.

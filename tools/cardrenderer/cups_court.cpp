@@ -121,7 +121,7 @@ void cupsPage(QPainter &p)
     const qreal cupH = 132;
     arm(p, page, -1, h + QPointF(-74, 170), grip);
     const QPointF base = grip + QPointF(0, cupH * 0.36);
-    emblem(p, kCups, base, cupH);
+    emblem(p, kCups, EmblemAt::standing(base, cupH));
     // The fish rises from the water inside the cup, so only what is above the rim shows.
     const qreal rimY = base.y() - cupH * 0.91;
     p.save();
@@ -145,7 +145,7 @@ void cupsKnight(QPainter &p)
 
     const QPointF at(232, 452);
     const qreal scale = 1.05;
-    horse(p, at, scale, false, kWhite, QColor(0xC2, 0xC6, 0xD2), QColor(0xDA, 0xDC, 0xE4));
+    horse(p, at, scale, false, { kWhite, QColor(0xC2, 0xC6, 0xD2), QColor(0xDA, 0xDC, 0xE4) });
     Figure knight;
     knight.r = 27;
     knight.robe = QColor(0x3E, 0x7E, 0xC0);
@@ -171,7 +171,7 @@ void cupsKnight(QPainter &p)
     p.setPen(pen(QColor(0x8A, 0x2A, 0x22), 3));
     p.setBrush(Qt::NoBrush);
     p.drawPath(bend(grip, grip + QPointF(60, 40), at + QPointF(205, -92) * scale));
-    emblem(p, kCups, grip + QPointF(6, -30 + 92 * 0.36), 92);
+    emblem(p, kCups, EmblemAt::standing(grip + QPointF(6, -30 + 92 * 0.36), 92));
     hand(p, grip + QPointF(6, -30), 10);
 }
 
@@ -233,7 +233,7 @@ void cupsQueen(QPainter &p)
     const qreal h = 108;
     arm(p, queen, -1, queen.head + QPointF(-62, 134), base + QPointF(-28, -42));
     arm(p, queen, 1, queen.head + QPointF(62, 134), base + QPointF(28, -42));
-    emblem(p, kCups, base, h);
+    emblem(p, kCups, EmblemAt::standing(base, h));
     const QPointF rim = base - QPointF(0, h * 0.91);
     outlined(p,
         smooth({ rim + QPointF(-30, 2), rim + QPointF(-22, -22), rim + QPointF(0, -30),
@@ -285,7 +285,7 @@ void cupsKing(QPainter &p)
 
     // The cup in his right hand, a short sceptre in his left.
     arm(p, king, -1, king.head + QPointF(-70, 120), { 146, 404 });
-    emblem(p, kCups, QPointF(146, 404) + QPointF(0, 96 * 0.36), 96);
+    emblem(p, kCups, EmblemAt::standing(QPointF(146, 404) + QPointF(0, 96 * 0.36), 96));
     hand(p, { 146, 404 }, 12);
     arm(p, king, 1, king.head + QPointF(70, 120), { 352, 400 });
     tube(p, seg({ 354, 440 }, { 352, 340 }), 9, kGold);

@@ -51,7 +51,8 @@ void drawLeaf(QPainter &p, const QPointF &base, qreal angleDeg, qreal length, qr
 void drawWand(QPainter &p)
 {
     // Leaf sprouts first where they hide behind the staff, the rest after.
-    constexpr qreal thick = 1.45; // the staff is drawn slim and widened, so small emblems stay sturdy
+    constexpr qreal thick
+        = 1.45; // the staff is drawn slim and widened, so small emblems stay sturdy
     const QPointF twigs[] = { { -3.6 * thick, -33 }, { 3.8 * thick, -14 }, { -4.2 * thick, 10 },
         { 4.4 * thick, 30 } };
     const qreal twigAngles[] = { -52, 48, -50, 55 };

@@ -31,7 +31,7 @@ void drawBack(QPainter &p, const QRectF &r)
 }
 
 // Crescent: a disc with a second, offset disc taken away.
-QPainterPath crescent(const QPointF &c, qreal r)
+QPainterPath moonPath(const QPointF &c, qreal r)
 {
     QPainterPath moon;
     moon.addEllipse(c, r, r);
@@ -88,7 +88,7 @@ void drawFace(QPainter &p, const QRectF &r)
     p.setBrush(gold);
     p.setPen(QPen(QColor(0x6A, 0x4A, 0x10), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(toolkit::star(c, 120, 46, 8));
-    p.drawPath(crescent(QPointF(window.center().x(), window.top() + 80), 46));
+    p.drawPath(moonPath(QPointF(window.center().x(), window.top() + 80), 46));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFF, 0xF6, 0xD8));
     for (const QPointF &s :

@@ -3,24 +3,19 @@
 #include "card.h"
 #include "icon.h"
 
+#include "deck/deck.h"
+
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
 
-#include <atomic>
 #include <cstdio>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -41,29 +36,28 @@ struct Job
     QString file;
 };
 
-std::optional<CardFace> specFor(const QJsonObject &card, QString *error)
+std::optional<CardFace> specFor(const Card &card, QString *error)
 {
     static const QStringList suits { u"wands"_s, u"cups"_s, u"swords"_s, u"pentacles"_s };
     static const QStringList ranks { u"ace"_s, u"two"_s, u"three"_s, u"four"_s, u"five"_s, u"six"_s,
         u"seven"_s, u"eight"_s, u"nine"_s, u"ten"_s, u"page"_s, u"knight"_s, u"queen"_s,
         u"king"_s };
     CardFace face;
-    face.name = card.value(u"name").toString();
-    const QString id = card.value(u"id").toString();
-    if (card.value(u"arcana").toString() == u"major") {
+    face.name = card.name;
+    if (card.arcana == u"major") {
         bool ok = false;
         face.major = true;
-        face.number = id.toInt(&ok);
+        face.number = card.id.toInt(&ok);
         if (!ok || face.number < 0 || face.number > 21) {
-            *error = QStringLiteral("card \"%1\" has no major arcana number").arg(id);
+            *error = QStringLiteral("card \"%1\" has no major arcana number").arg(card.id);
             return std::nullopt;
         }
         return face;
     }
-    const int suit = suits.indexOf(card.value(u"suit").toString());
-    const int rank = ranks.indexOf(card.value(u"rank").toString());
+    const int suit = suits.indexOf(card.suit);
+    const int rank = ranks.indexOf(card.rank);
     if (suit < 0 || rank < 0) {
-        *error = QStringLiteral("card \"%1\" has an unknown suit or rank").arg(id);
+        *error = QStringLiteral("card \"%1\" has an unknown suit or rank").arg(card.id);
         return std::nullopt;
     }
     face.suit = art::Suit(suit);
@@ -71,37 +65,24 @@ std::optional<CardFace> specFor(const QJsonObject &card, QString *error)
     return face;
 }
 
+// The card list as the program itself reads it, each card with what the renderer draws.
 bool readManifest(const QString &path, std::vector<Job> *jobs)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("cannot read manifest %1: %2").arg(path, file.errorString()));
+    Deck deck;
+    if (!deck.load(path) || deck.cards.isEmpty()) {
+        fail(QStringLiteral("manifest %1 lists no cards or cannot be read").arg(path));
         return false;
     }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        fail(QStringLiteral("manifest %1 is not a JSON object: %2")
-                 .arg(path, parseError.errorString()));
-        return false;
-    }
-    const QJsonArray cards = doc.object().value(u"cards").toArray();
-    if (cards.isEmpty()) {
-        fail(QStringLiteral("manifest %1 lists no cards").arg(path));
-        return false;
-    }
-    for (const auto &value : cards) {
-        const QJsonObject card = value.toObject();
+    for (const auto &card : std::as_const(deck.cards)) {
         QString error;
         const auto face = specFor(card, &error);
-        const QString fileName = card.value(u"file").toString();
-        if (!face || fileName.isEmpty() || QDir::isAbsolutePath(fileName)
-            || fileName.contains(u"..")) {
+        if (!face || card.file.isEmpty() || QDir::isAbsolutePath(card.file)
+            || card.file.contains(u"..")) {
             fail(QStringLiteral("manifest %1: %2")
                      .arg(path, error.isEmpty() ? QStringLiteral("bad card entry") : error));
             return false;
         }
-        jobs->push_back({ *face, fileName });
+        jobs->push_back({ *face, card.file });
     }
     return true;
 }
@@ -197,24 +178,10 @@ int main(int argc, char *argv[])
         });
     }
 
-    std::atomic<size_t> next { 0 };
-    std::mutex errorsLock;
-    QStringList errors;
-    auto worker = [&] {
-        for (size_t i = next++; i < tasks.size(); i = next++) {
-            const QString error = tasks[i]();
-            if (!error.isEmpty()) {
-                const std::lock_guard<std::mutex> lock(errorsLock);
-                errors << error;
-            }
-        }
-    };
-    const int threadCount = std::max(1, QThread::idealThreadCount());
-    std::vector<std::thread> threads;
-    for (int i = 0; i < threadCount; ++i)
-        threads.emplace_back(worker);
-    for (auto &thread : threads)
-        thread.join();
+    // The global pool runs one task per core; each hands back its error or an empty string.
+    QStringList errors = QtConcurrent::blockingMapped<QStringList>(
+        tasks, [](const std::function<QString()> &task) { return task(); });
+    errors.removeAll(QString());
 
     if (!errors.isEmpty()) {
         // One bad output folder fails every file: a few lines say enough.

@@ -321,7 +321,7 @@ void scenes::theLovers(QPainter &p)
     neck(p, ac, 22);
     face(p, ac, 22, { 0, true, true, 0 });
     hairCap(p, ac, 22, kHairGold);
-    cloud(p, QPointF(250, 292), 210, kWhite, QColor(), true);
+    cloud(p, QPointF(250, 292), 210, kWhite, QColor(), CloudStyle::Inked);
 
     // Tree of flames behind the man, fruit tree with the serpent behind the woman.
     flameTree(p, QPointF(70, 560), 330);

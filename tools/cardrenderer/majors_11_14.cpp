@@ -282,7 +282,7 @@ void scenes::death(QPainter &p)
     p.save();
     p.translate(250, 500);
     p.scale(-1, 1);
-    horse(p, QPointF(), 1, false, kWhite, QColor(0xC2, 0xBC, 0xB0), QColor(0xA8, 0xA4, 0x9E));
+    horse(p, QPointF(), 1, false, { kWhite, QColor(0xC2, 0xBC, 0xB0), QColor(0xA8, 0xA4, 0x9E) });
     // black caparison with a red trim under the rider
     outlined(p,
         smooth({ { -90, -58 }, { 30, -62 }, { 40, -20 }, { 20, 20 }, { -70, 22 }, { -95, -10 } }),

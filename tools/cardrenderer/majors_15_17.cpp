@@ -81,8 +81,8 @@ void fallingFigure(
     const QColor hose = robeColour.darker(150);
     limb(p, { { -10, -40 }, { -18, -80 }, { -14, -118 } }, 15, QBrush(hose));
     limb(p, { { 10, -40 }, { 34, -72 }, { 22, -104 } }, 15, QBrush(hose.lighter(120)));
-    outlined(p, ellipse({ -14, -124 }, 8, 11), QColor(0x5A, 0x3A, 0x26), 2.0);
-    outlined(p, ellipse({ 22, -110 }, 8, 11), QColor(0x5A, 0x3A, 0x26), 2.0);
+    outlined(p, ellipse({ -14, -124 }, 8, 11), kShoe, 2.0);
+    outlined(p, ellipse({ 22, -110 }, 8, 11), kShoe, 2.0);
     limb(p, { { -20, 16 }, { -48, 38 }, { -66, 66 } }, 12, QBrush(robeColour));
     outlined(p,
         smooth({ { 0, 30 }, { 24, 22 }, { 26, -20 }, { 24, -50 }, { -24, -50 }, { -26, -20 },

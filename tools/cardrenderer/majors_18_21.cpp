@@ -171,7 +171,7 @@ void eagleHead(QPainter &p, const QPointF &c)
     p.drawLine(QPointF(c.x() - 20, c.y() - 22), QPointF(c.x() - 4, c.y() - 22));
 }
 
-void bullHead(QPainter &p, const QPointF &c)
+void worldBull(QPainter &p, const QPointF &c)
 {
     const QColor hide(0x8A, 0x5A, 0x34), hideShade(0x54, 0x34, 0x1E);
     for (int s : { -1, 1 }) {
@@ -304,8 +304,10 @@ void scenes::theMoon(QPainter &p)
             (k % 3) ? QColor(0xF2, 0xB8, 0x3A) : QColor(0xE0, 0x64, 0x3A));
 
     // the dog (left) and the wolf (right), howling up at the moon
-    canine(p, { 140, 598 }, 0.66, false, QColor(0xE8, 0xD2, 0xA8), QColor(0xB8, 0x98, 0x6A), false);
-    canine(p, { 362, 598 }, 0.7, true, QColor(0x9A, 0x98, 0xA2), QColor(0x5E, 0x5C, 0x6A), true);
+    canine(p, { 140, 598 }, 0.66, false, QColor(0xE8, 0xD2, 0xA8), QColor(0xB8, 0x98, 0x6A),
+        Canine::HowlingDog);
+    canine(p, { 362, 598 }, 0.7, true, QColor(0x9A, 0x98, 0xA2), QColor(0x5E, 0x5C, 0x6A),
+        Canine::Wolf);
 
     // pool at the bottom with the crayfish climbing out
     const QPainterPath pool = smooth({ { -20, 650 }, { 120, 628 }, { 250, 636 }, { 380, 628 },
@@ -442,7 +444,8 @@ void scenes::theSun(QPainter &p)
         vgrad(wallBottom, 720, QColor(0x9C, 0xC8, 0x6A), QColor(0x4E, 0x8A, 0x4A)));
 
     // the white horse walking right, the child astride
-    horse(p, { 236, 548 }, 0.9, false, kWhite, QColor(0xC8, 0xC2, 0xB6), QColor(0xC8, 0xBE, 0xAA));
+    horse(p, { 236, 548 }, 0.9, false,
+        { kWhite, QColor(0xC8, 0xC2, 0xB6), QColor(0xC8, 0xBE, 0xAA) });
 
     // red banner streaming behind, on a staff held high
     limb(p, { { 162, 292 }, { 212, 520 } }, 6, QColor(0x8A, 0x5A, 0x34));
@@ -647,6 +650,6 @@ void scenes::theWorld(QPainter &p)
     cornerCloud(p, { 414, 628 });
     angelHead(p, { 86, 86 });
     eagleHead(p, { 420, 82 });
-    bullHead(p, { 86, 628 });
+    worldBull(p, { 86, 628 });
     worldLion(p, { 414, 626 });
 }

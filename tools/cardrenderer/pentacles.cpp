@@ -21,7 +21,6 @@ const QColor kRusset(0xA2, 0x4E, 0x26);
 const QColor kOchre(0xC8, 0x8A, 0x2E);
 const QColor kRoof(0x9A, 0x4E, 0x2E);
 const QColor kRag(0x8E, 0x86, 0x70);
-const QColor kShoe(0x5A, 0x3A, 0x26);
 
 QPainterPath rect(qreal x, qreal y, qreal w, qreal h)
 {
@@ -36,11 +35,6 @@ QPainterPath archOpening(qreal x0, qreal x1, qreal top, qreal bottom)
     path.setFillRule(Qt::WindingFill);
     path.addEllipse(QPointF(x0 + r, top + r), r, r);
     return path.simplified();
-}
-
-void shoe(QPainter &p, QPointF at, qreal r)
-{
-    outlined(p, ellipse(at, r * 0.5, r * 0.26), ball(at, r * 0.6, kShoe));
 }
 
 // Patches sewn on a poor garment.
@@ -64,7 +58,7 @@ void kneeler(QPainter &p, const Figure &f, qreal groundY, int dir, bool ragged)
     const QPointF c = f.head;
     const qreal r = f.r, d = dir;
     const qreal hipY = groundY - r * 2.6;
-    shoe(p, QPointF(c.x() - d * r * 2.2, groundY - r * 0.3), r);
+    shoe(p, QPointF(c.x() - d * r * 2.2, groundY - r * 0.3), r, 0);
     QPainterPath robe = robePath(f, hipY + r * 0.6, r * 2.0);
     robe.setFillRule(Qt::WindingFill);
     robe.addPath(smooth({ { c.x() - d * r * 1.8, hipY - r * 0.4 },
@@ -97,7 +91,7 @@ void beggar(QPainter &p, QPointF hc, qreal r, qreal groundY, const QColor &rag, 
     // Bare shins: the back leg stands, the front one steps (or is held up, bandaged).
     tube(p, curve({ { x + r * 0.9, hem - r * 0.4 }, { x + r * 1.3, groundY - r * 0.3 } }), r * 0.45,
         skin);
-    shoe(p, QPointF(x + r * 1.2, groundY - r * 0.22), r);
+    shoe(p, QPointF(x + r * 1.2, groundY - r * 0.22), r, 0);
     const QPointF front = crutches ? QPointF(x - r * 0.9, groundY - r * 1.5)
                                    : QPointF(x - r * 1.3, groundY - r * 0.3);
     tube(p, curve({ { x - r * 0.4, hem - r * 0.4 }, front }), r * 0.45, skin);
@@ -107,7 +101,7 @@ void beggar(QPainter &p, QPointF hc, qreal r, qreal groundY, const QColor &rag, 
         p.setPen(pen(kWhiteShade.darker(115), 1.4));
         p.drawLine(front + QPointF(-r * 0.5, -r * 0.1), front + QPointF(r * 0.2, r * 0.2));
     } else {
-        shoe(p, QPointF(x - r * 1.45, groundY - r * 0.22), r);
+        shoe(p, QPointF(x - r * 1.45, groundY - r * 0.22), r, 0);
     }
     // The stooped robe with a torn hem.
     QVector<QPointF> hemPts;
@@ -196,7 +190,7 @@ void pentaclesAce(QPainter &p)
     const QPointF palm(250, 292);
     halo(p, palm - QPointF(0, 76), 150, kGoldLight, 0.7);
     handFromCloud(p, palm, 1, true, 1.35);
-    coinEmblem(p, palm - QPointF(0, 78), 150);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin(palm - QPointF(0, 78), 150));
 }
 
 void pentaclesTwo(QPainter &p)
@@ -237,9 +231,9 @@ void pentaclesTwo(QPainter &p)
     // He stands on his left leg and lifts the right at the knee in a dance step.
     tube(p, curve({ { 236, hemY - 12 }, { 232, hemY + 50 }, { 228, 662 } }), r * 0.6,
         hose.darker(108));
-    shoe(p, QPointF(220, 668), r);
+    shoe(p, QPointF(220, 668), r, 0);
     tube(p, curve({ { 266, hemY - 12 }, { 308, hemY + 34 }, { 290, hemY + 92 } }), r * 0.6, hose);
-    shoe(p, QPointF(300, hemY + 98), r);
+    shoe(p, QPointF(300, hemY + 98), r, 0);
     const QPainterPath tunic = robePath(f, hemY, r * 2.2);
     outlined(p, tunic, sideLit(tunic.boundingRect(), f.robe, 1.4));
     folds(p, tunic, { { 230, 480 }, { 272, 480 } }, { { 200, hemY }, { 300, hemY } },
@@ -258,8 +252,8 @@ void pentaclesTwo(QPainter &p)
     tube(p, lemniscate({}, std::hypot(right.x() - left.x(), right.y() - left.y()) / 2 / 0.69), 9,
         QColor(0x4C, 0x9A, 0x4A));
     p.restore();
-    coinEmblem(p, left, 84);
-    coinEmblem(p, right, 84);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin(left, 84));
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin(right, 84));
     hand(p, { 140, 438 }, r * 0.36);
     hand(p, { 364, 514 }, r * 0.36);
 }
@@ -278,11 +272,11 @@ void pentaclesThree(QPainter &p)
     inside.setColorAt(1, QColor(0x3E, 0x2A, 0x1C));
     filled(p, door, inside);
     const QPainterPath tympanum = door.intersected(rect(100, 140, 300, 150));
-    outlined(
-        p, tympanum, roundLit(tympanum.boundingRect(), kWarmStone.lighter(115), kWarmStone.darker(105)));
+    outlined(p, tympanum,
+        roundLit(tympanum.boundingRect(), kWarmStone.lighter(115), kWarmStone.darker(105)));
     outlined(p, rect(106, 288, 288, 18), sideLit(QRectF(106, 288, 288, 18), kWarmStone, 1.4));
     for (const QPointF &c : { QPointF(250, 194), QPointF(190, 252), QPointF(310, 252) })
-        coinEmblem(p, c, 62);
+        emblem(p, art::Suit::Pentacles, EmblemAt::coin(c, 62));
     stoneArch(p, QRectF(110, 150, 280, 490), 46, kWarmStone);
     // Paving.
     filled(p, rect(0, 640, kW, 80),
@@ -373,18 +367,18 @@ void pentaclesFour(QPainter &p)
     const qreal r = f.r;
     for (const int s : { -1, 1 }) {
         tube(p, seg({ 250 + s * 34.0, 572 }, { 250 + s * 60.0, 612 }), r * 0.6, f.robe.darker(130));
-        coinEmblem(p, { 250 + s * 62.0, 664 }, 72);
-        shoe(p, { 250 + s * 62.0, 620 }, r * 1.1);
+        emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 250 + s * 62.0, 664 }, 72));
+        shoe(p, { 250 + s * 62.0, 620 }, r * 1.1, 0);
     }
     // One coin hugged to his chest in both arms.
     arm(p, f, -1, { 182, 396 }, { 208, 396 });
     arm(p, f, 1, { 318, 396 }, { 292, 396 });
-    coinEmblem(p, { 250, 380 }, 92);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 250, 380 }, 92));
     hand(p, { 206, 398 }, r * 0.38);
     hand(p, { 294, 398 }, r * 0.38);
     // One balanced on his crown.
     crown(p, { 250, 224 }, 64, 32);
-    coinEmblem(p, { 250, 158 }, 72);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 250, 158 }, 72));
 }
 
 void pentaclesFive(QPainter &p)
@@ -409,7 +403,7 @@ void pentaclesFive(QPainter &p)
     p.restore();
     for (const QPointF &c : { QPointF(110, 170), QPointF(200, 170), QPointF(155, 255),
              QPointF(110, 340), QPointF(200, 340) })
-        coinEmblem(p, c, 64);
+        emblem(p, art::Suit::Pentacles, EmblemAt::coin(c, 64));
     stoneArch(p, QRectF(55, 60, 200, 340), 22, QColor(0x8A, 0x82, 0x76));
     outlined(
         p, rect(40, 400, 230, 16), sideLit(QRectF(40, 400, 230, 16), QColor(0x8A, 0x82, 0x76)));
@@ -436,7 +430,8 @@ void pentaclesSix(QPainter &p)
     ground(p, 442, QColor(0x7C, 0x8A, 0x46), QColor(0xA8, 0xB0, 0x6A));
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 3; ++i)
-            coinEmblem(p, { 130.0 + i * 120, 82.0 + row * 88 }, 66);
+            emblem(
+                p, art::Suit::Pentacles, EmblemAt::coin({ 130.0 + i * 120, 82.0 + row * 88 }, 66));
 
     Figure merchant;
     merchant.head = { 262, 372 };
@@ -518,10 +513,10 @@ void pentaclesSeven(QPainter &p)
     const QVector<QPointF> onBush { { 96, 258 }, { 206, 238 }, { 84, 382 }, { 204, 366 },
         { 112, 504 }, { 226, 490 } };
     for (const QPointF &c : onBush)
-        coinEmblem(p, c, 64);
+        emblem(p, art::Suit::Pentacles, EmblemAt::coin(c, 64));
 
     // The farmer leaning on his hoe, looking at the bush; the seventh coin at his feet.
-    coinEmblem(p, { 330, 656 }, 64);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 330, 656 }, 64));
     Figure f;
     f.head = { 404, 390 };
     f.r = 30;
@@ -558,7 +553,8 @@ void pentaclesEight(QPainter &p)
         p.drawLine(QPointF(34 + i * 48, 142), QPointF(34 + i * 48, 468));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 2; ++col)
-            coinEmblem(p, { 86.0 + col * 88, 200.0 + row * 104 }, 74);
+            emblem(p, art::Suit::Pentacles,
+                EmblemAt::coin({ 86.0 + col * 88, 200.0 + row * 104 }, 74));
 
     // The craftsman at his bench, chisel and mallet on the coin before him.
     Figure f;
@@ -581,7 +577,7 @@ void pentaclesEight(QPainter &p)
     for (int i = 1; i < 3; ++i)
         p.drawLine(QPointF(240, 520 + i * 39), QPointF(460, 520 + i * 39));
     outlined(p, rect(232, 500, 236, 20), sideLit(QRectF(232, 500, 236, 20), bench));
-    coinEmblem(p, { 290, 462 }, 74);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 290, 462 }, 74));
     arm(p, f, -1, { 290, 420 }, { 296, 398 });
     tube(p, seg({ 296, 404 }, { 292, 426 }), 5, kSteel);
     arm(p, f, 1, { 446, 390 }, { 434, 318 });
@@ -592,7 +588,7 @@ void pentaclesEight(QPainter &p)
     p.save();
     p.translate(392, 660);
     p.rotate(8);
-    coinEmblem(p, {}, 72);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin({}, 72));
     p.restore();
 }
 
@@ -627,9 +623,9 @@ void pentaclesNine(QPainter &p)
              QPointF(430, 580), QPointF(362, 600) })
         grapes(p, c, 46, grape);
     for (int i = 0; i < 3; ++i) {
-        coinEmblem(p, { 66, 310.0 + i * 78 }, 58);
-        coinEmblem(p, { 392, 310.0 + i * 78 }, 58);
-        coinEmblem(p, { 464, 310.0 + i * 78 }, 58);
+        emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 66, 310.0 + i * 78 }, 58));
+        emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 392, 310.0 + i * 78 }, 58));
+        emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 464, 310.0 + i * 78 }, 58));
     }
 
     // The lady of the vineyard in a gown strewn with flowers, a hooded falcon on her glove.
@@ -752,15 +748,17 @@ void pentaclesTen(QPainter &p)
         grapes(p, { 60.0 + (i % 4) * 34, 520.0 + (i / 4) * 44 }, 22, kGold);
     p.restore();
     arm(p, elder, 1, { 160, 590 }, { 176, 604 });
-    sittingDog(p, { 232, 702 }, 0.62, true, QColor(0xE8, 0xE0, 0xD0), QColor(0xA8, 0x9A, 0x86));
-    sittingDog(p, { 300, 710 }, 0.56, true, QColor(0xB8, 0x8A, 0x5A), QColor(0x7A, 0x56, 0x36));
+    canine(p, { 232, 702 }, 0.62, true, QColor(0xE8, 0xE0, 0xD0), QColor(0xA8, 0x9A, 0x86),
+        Canine::SittingDog);
+    canine(p, { 300, 710 }, 0.56, true, QColor(0xB8, 0x8A, 0x5A), QColor(0x7A, 0x56, 0x36),
+        Canine::SittingDog);
 
     // The ten coins hang over all in three columns.
     for (int i = 0; i < 4; ++i)
-        coinEmblem(p, { 250, 96.0 + i * 86 }, 62);
+        emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 250, 96.0 + i * 86 }, 62));
     for (int i = 0; i < 3; ++i) {
-        coinEmblem(p, { 140, 140.0 + i * 86 }, 62);
-        coinEmblem(p, { 360, 140.0 + i * 86 }, 62);
+        emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 140, 140.0 + i * 86 }, 62));
+        emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 360, 140.0 + i * 86 }, 62));
     }
 }
 

@@ -176,7 +176,7 @@ void pentaclesPage(QPainter &p)
     // He holds the coin up before his eyes in both hands, gazing at it.
     arm(p, f, -1, { 240, 464 }, { 292, 336 });
     arm(p, f, 1, { 330, 452 }, { 378, 336 });
-    coinEmblem(p, { 336, 292 }, 108);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 336, 292 }, 108));
     hand(p, { 292, 338 }, f.r * 0.36);
     hand(p, { 378, 338 }, f.r * 0.36);
 }
@@ -195,8 +195,9 @@ void pentaclesKnight(QPainter &p)
     // The heavy black horse stands still, facing right, a green cloth under the saddle.
     const QPointF at(228, 500);
     const qreal scale = 1.08;
-    draughtHorse(p, at, scale, false, QColor(0x3A, 0x36, 0x3A), QColor(0x16, 0x14, 0x18),
-        QColor(0x10, 0x0E, 0x12));
+    horse(p, at, scale, false,
+        { QColor(0x3A, 0x36, 0x3A), QColor(0x16, 0x14, 0x18), QColor(0x10, 0x0E, 0x12) },
+        Gait::Stand);
     oakSprig(p, at + QPointF(140, -196) * scale, 28, -70);
     const QPointF seat = saddle(at, scale, false);
     const QPainterPath cloth = smooth({ seat + QPointF(-60, 4), seat + QPointF(44, 4),
@@ -221,7 +222,7 @@ void pentaclesKnight(QPainter &p)
     helm(p, headAt, f.r, steel);
     // The coin held up on his open palm, its face to us.
     const QPointF palm = headAt + QPointF(f.r * 2.7, f.r * 3.8);
-    coinEmblem(p, palm - QPointF(0, 52), 100);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin(palm - QPointF(0, 52), 100));
     hand(p, palm, f.r * 0.38);
 }
 
@@ -269,7 +270,7 @@ void pentaclesQueen(QPainter &p)
     // The coin in her lap, held in both hands; she looks down at it.
     arm(p, f, -1, { 186, 430 }, { 206, 508 });
     arm(p, f, 1, { 314, 430 }, { 294, 508 });
-    coinEmblem(p, { 250, 500 }, 92);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 250, 500 }, 92));
     hand(p, { 206, 508 }, f.r * 0.38);
     hand(p, { 294, 508 }, f.r * 0.38);
     rabbit(p, { 392, 700 }, 40);
@@ -331,7 +332,7 @@ void pentaclesKing(QPainter &p)
     p.restore();
     crown(p, { 250, 236 }, 66, 50, 5, CrownStyle::Pearled);
     // One coin on his knee under his hand, the sceptre upright in the other.
-    coinEmblem(p, { 196, 516 }, 84);
+    emblem(p, art::Suit::Pentacles, EmblemAt::coin({ 196, 516 }, 84));
     arm(p, f, -1, { 174, 410 }, { 196, 470 });
     arm(p, f, 1, { 330, 420 }, { 326, 470 });
     tube(p, seg({ 328, 590 }, { 322, 250 }), 8, kGold);

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-// The colours every major-arcana scene shares, so the 22 pictures read as one deck.
+// The colours every scene shares, so the 22 pictures read as one deck.
 namespace scenes::palette {
 
 inline const QColor kInk(0x2A, 0x22, 0x38);
@@ -31,6 +31,7 @@ inline const QColor kStone(0x9B, 0x97, 0x92);
 inline const QColor kStoneShade(0x6C, 0x6A, 0x78);
 inline const QColor kSteel(0x9A, 0xA4, 0xB4);
 inline const QColor kWood(0x8A, 0x5A, 0x34);
+inline const QColor kShoe(0x5A, 0x3A, 0x26);
 
 // Blend of two colours, t from 0 (a) to 1 (b).
 inline QColor mix(const QColor &a, const QColor &b, qreal t)

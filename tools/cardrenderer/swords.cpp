@@ -25,15 +25,11 @@ const QColor kGreyBlue(0x6A, 0x80, 0xA0);
 const QColor kSea(0x9A, 0xA2, 0xB6);
 const QColor kSeaDeep(0x56, 0x60, 0x7A);
 
-void sword(QPainter &p, QPointF pommel, QPointF tip, qreal slim)
-{
-    emblemAlong(p, art::Suit::Swords, pommel, tip, slim);
-}
-
 // A sword standing point down in the ground at base, its tip sunk out of sight.
 void planted(QPainter &p, QPointF base, qreal len, qreal slim, const QColor &soil)
 {
-    sword(p, base - QPointF(0, len * 0.93), base + QPointF(0, len * 0.07), slim);
+    emblem(p, art::Suit::Swords,
+        EmblemAt::along(base - QPointF(0, len * 0.93), base + QPointF(0, len * 0.07), slim));
     outlined(p, ellipse(base + QPointF(0, len * 0.02), len * 0.07, len * 0.025),
         vgrad(base.y() - len * 0.03, base.y() + len * 0.05, soil.lighter(115), soil.darker(120)),
         1.8);
@@ -73,9 +69,9 @@ void slantingRain(QPainter &p, int count, unsigned seed)
 void swordsAce(QPainter &p)
 {
     sky(p, kSkyViolet, kSkyPale, 560);
-    longCloud(p, { 120, 110 }, 260, kCloud, kCloudShade);
-    longCloud(p, { 400, 230 }, 220, kCloud, kCloudShade);
-    longCloud(p, { 90, 330 }, 180, kCloud, kCloudShade);
+    cloud(p, { 120, 110 }, 260, kCloud, kCloudShade, CloudStyle::Long);
+    cloud(p, { 400, 230 }, 220, kCloud, kCloudShade, CloudStyle::Long);
+    cloud(p, { 90, 330 }, 180, kCloud, kCloudShade, CloudStyle::Long);
     mountains(p, { { 40, 470 }, { 150, 400 }, { 300, 450 }, { 430, 380 } }, 640,
         QColor(0xB4, 0xB0, 0xCA), QColor(0x84, 0x80, 0xA4), true);
     land(p, ridge(640, 18, 1.3, 0.4), QColor(0x74, 0x70, 0x90), QColor(0x4A, 0x46, 0x62));
@@ -84,7 +80,7 @@ void swordsAce(QPainter &p)
     const QPointF crownAt(250, 168);
     halo(p, crownAt, 170, QColor(0xFF, 0xF4, 0xC8), 0.7);
     outlined(p, ellipse(crownAt, 58, 14), kGold.darker(140));
-    sword(p, { 250, 600 }, { 250, 60 }, 0.62);
+    emblem(p, art::Suit::Swords, EmblemAt::along({ 250, 600 }, { 250, 60 }, 0.62));
     crown(p, crownAt + QPointF(0, 8), 118, 52, 5);
     outlined(p, ellipse(crownAt + QPointF(0, 22), 59, 10),
         vgrad(crownAt.y() + 12, crownAt.y() + 32, kGoldLight, kGold.darker(120)));
@@ -120,7 +116,8 @@ void swordsTwo(QPainter &p)
     sky(p, QColor(0x3E, 0x3C, 0x5E), QColor(0x8C, 0x88, 0xAA), 430);
     stars(p, 30, 300, 22);
     crescent(p, { 404, 104 }, 34, QColor(0xF4, 0xEE, 0xD0), 60);
-    longCloud(p, { 120, 170 }, 220, QColor(0x9C, 0x98, 0xB8), QColor(0x6A, 0x66, 0x88));
+    cloud(
+        p, { 120, 170 }, 220, QColor(0x9C, 0x98, 0xB8), QColor(0x6A, 0x66, 0x88), CloudStyle::Long);
     // A calm sea with rocks, a far headland.
     land(p, ridgeThrough({ { 330, 430 }, { 420, 404 }, { 520, 416 } }, 440),
         QColor(0x5C, 0x5A, 0x78), QColor(0x4A, 0x48, 0x66));
@@ -149,14 +146,15 @@ void swordsTwo(QPainter &p)
     f.under = kWhite;
     f.hair = kHairDark;
     f.hairLength = 2.4;
-    robedSeated(p, f, 466, 614);
+    seatedFigure(p, f, 466, 614, SeatStyle::Robed);
     blindfold(p, f);
     // Arms crossed over the breast, each hand at the far shoulder holding a sword that rises
     // up and out past it.
     const QPointF rightHand(286, 366), leftHand(214, 366);
     const QPointF up(0.67, -0.74);
-    swordFromGrip(p, rightHand, rightHand + up * 280, 0.4);
-    swordFromGrip(p, leftHand, leftHand + QPointF(-up.x(), up.y()) * 280, 0.4);
+    emblem(p, art::Suit::Swords, EmblemAt::held(rightHand, rightHand + up * 280, 0.4));
+    emblem(p, art::Suit::Swords,
+        EmblemAt::held(leftHand, leftHand + QPointF(-up.x(), up.y()) * 280, 0.4));
     arm(p, f, -1, { 226, 440 }, rightHand);
     arm(p, f, 1, { 274, 440 }, leftHand);
     hand(p, rightHand, f.r * 0.36);
@@ -173,9 +171,9 @@ void swordsThree(QPainter &p)
     cloud(p, { 450, 540 }, 220, dark, darker);
     slantingRain(p, 90, 3);
     // Three blades driven through the heart: the heart covers where they cross.
-    sword(p, { 250, 50 }, { 250, 640 }, 0.3);
-    sword(p, { 30, 64 }, { 354, 616 }, 0.3);
-    sword(p, { 470, 64 }, { 146, 616 }, 0.3);
+    emblem(p, art::Suit::Swords, EmblemAt::along({ 250, 50 }, { 250, 640 }, 0.3));
+    emblem(p, art::Suit::Swords, EmblemAt::along({ 30, 64 }, { 354, 616 }, 0.3));
+    emblem(p, art::Suit::Swords, EmblemAt::along({ 470, 64 }, { 146, 616 }, 0.3));
     heart(p, { 250, 380 }, 270, QColor(0xC4, 0x24, 0x30));
 }
 
@@ -242,7 +240,8 @@ void swordsFour(QPainter &p)
 
     // Three swords hang point down on the wall.
     for (int i = 0; i < 3; ++i)
-        sword(p, { 262.0 + i * 92, 56 }, { 262.0 + i * 92, 300 }, 0.45);
+        emblem(p, art::Suit::Swords,
+            EmblemAt::along({ 262.0 + i * 92, 56 }, { 262.0 + i * 92, 300 }, 0.45));
 
     // The floor, then the tomb with the fourth sword carved along its side.
     ground(p, 610, QColor(0x4C, 0x48, 0x5A), QColor(0x7A, 0x76, 0x8C));
@@ -260,7 +259,7 @@ void swordsFour(QPainter &p)
     outlined(p,
         poly({ panel.topLeft(), panel.topRight(), panel.bottomRight(), panel.bottomLeft() }),
         vgrad(panel.top(), panel.bottom(), QColor(0x7C, 0x78, 0x8E), QColor(0x9A, 0x96, 0xAA)));
-    sword(p, { 106, 524 }, { 394, 524 }, 0.45);
+    emblem(p, art::Suit::Swords, EmblemAt::along({ 106, 524 }, { 394, 524 }, 0.45));
     filled(p, poly({ panel.topLeft(), panel.topRight(), panel.bottomRight(), panel.bottomLeft() }),
         QColor(0xA8, 0xA4, 0xB6, 60));
     outlined(p, poly({ slab.topLeft(), slab.topRight(), slab.bottomRight(), slab.bottomLeft() }),
@@ -299,10 +298,10 @@ void swordsFive(QPainter &p)
     const QColor tornLight(0x9A, 0x94, 0xB8), tornShade(0x5E, 0x58, 0x80);
     for (const QPointF &c :
         { QPointF(110, 80), QPointF(370, 60), QPointF(400, 200), QPointF(140, 236) }) {
-        longCloud(p, c, 240, tornLight, tornShade);
-        longCloud(p, c + QPointF(70, 26), 170, tornLight, tornShade);
-        longCloud(p, c + QPointF(-60, 30), 130, tornLight.lighter(108), tornShade);
-        longCloud(p, c + QPointF(-20, -22), 110, tornLight, tornShade);
+        cloud(p, c, 240, tornLight, tornShade, CloudStyle::Long);
+        cloud(p, c + QPointF(70, 26), 170, tornLight, tornShade, CloudStyle::Long);
+        cloud(p, c + QPointF(-60, 30), 130, tornLight.lighter(108), tornShade, CloudStyle::Long);
+        cloud(p, c + QPointF(-20, -22), 110, tornLight, tornShade, CloudStyle::Long);
     }
     // A grey sea beyond the shore.
     water(p, poly({ { 0, 400 }, { kW, 400 }, { kW, 470 }, { 0, 470 } }), kSea, kSeaDeep, 3, false);
@@ -320,7 +319,7 @@ void swordsFive(QPainter &p)
         w.legs = w.robe.darker(125);
         w.hair = i ? kHairDark : QColor(0x8A, 0x6A, 0x3A);
         w.face.tilt = i ? 0 : 12;
-        walkingFigure(p, w, w.head.y() + 10 * w.r, 1, 0.35, HeadTurn::Back);
+        walkingFigure(p, w, w.head.y() + 10 * w.r, Walk::facing(1, 0.35, HeadTurn::Back));
         arm(p, w, i ? -1 : 1, w.head + QPointF(i ? -18 : 18, 44),
             w.head + QPointF(i ? -14 : 10, i ? 72 : 6));
         arm(p, w, i ? 1 : -1, w.head + QPointF(i ? 20 : -18, 48),
@@ -328,7 +327,7 @@ void swordsFive(QPainter &p)
     }
 
     // The victor smirks at them, holding three of the swords; two lie at his feet.
-    sword(p, { 226, 640 }, { 460, 612 }, 0.42);
+    emblem(p, art::Suit::Swords, EmblemAt::along({ 226, 640 }, { 460, 612 }, 0.42));
     Figure f;
     f.head = { 180, 296 };
     f.r = 33;
@@ -339,19 +338,19 @@ void swordsFive(QPainter &p)
     f.face.look = 1;
     f.face.smile = true;
     standingFigure(p, f, 622);
-    swordFromGrip(p, { 254, 436 }, { 258, 212 }, 0.42);
-    swordFromGrip(p, { 262, 452 }, { 400, 262 }, 0.42);
+    emblem(p, art::Suit::Swords, EmblemAt::held({ 254, 436 }, { 258, 212 }, 0.42));
+    emblem(p, art::Suit::Swords, EmblemAt::held({ 262, 452 }, { 400, 262 }, 0.42));
     arm(p, f, 1, { 246, 404 }, { 258, 446 });
-    swordFromGrip(p, { 112, 470 }, { 93, 683 }, 0.42);
+    emblem(p, art::Suit::Swords, EmblemAt::held({ 112, 470 }, { 93, 683 }, 0.42));
     arm(p, f, -1, { 118, 410 }, { 112, 464 });
-    sword(p, { 300, 694 }, { 486, 664 }, 0.42);
+    emblem(p, art::Suit::Swords, EmblemAt::along({ 300, 694 }, { 486, 664 }, 0.42));
 }
 
 void swordsSix(QPainter &p)
 {
     sky(p, QColor(0xB4, 0xB4, 0xC4), QColor(0xEA, 0xEA, 0xEE), 330);
-    longCloud(p, { 150, 120 }, 240, kCloud, kCloudShade);
-    longCloud(p, { 390, 200 }, 200, kCloud, kCloudShade);
+    cloud(p, { 150, 120 }, 240, kCloud, kCloudShade, CloudStyle::Long);
+    cloud(p, { 390, 200 }, 200, kCloud, kCloudShade, CloudStyle::Long);
     // The far shore they are heading for.
     land(p,
         ridgeThrough({ { 230, 322 }, { 300, 296 }, { 380, 286 }, { 460, 300 }, { 520, 294 } }, 330),
@@ -376,7 +375,7 @@ void swordsSix(QPainter &p)
     // The six swords stand in the bow, their points driven into the boards.
     for (int i = 0; i < 6; ++i) {
         const qreal x = 236 + i * 40, top = 350 + (i % 2) * 26;
-        sword(p, { x, top }, { x, top + 190 }, 0.44);
+        emblem(p, art::Suit::Swords, EmblemAt::along({ x, top }, { x, top + 190 }, 0.44));
     }
     // The woman huddled in her cloak, the child against her.
     const QColor grey(0x8C, 0x8A, 0x98);
@@ -409,7 +408,7 @@ void swordsSix(QPainter &p)
     man.robe = QColor(0x5A, 0x5E, 0x7A);
     man.legs = QColor(0x4A, 0x44, 0x5A);
     man.hair = kHairDark;
-    walkingFigure(p, man, 560, 1, 0.3, HeadTurn::Back);
+    walkingFigure(p, man, 560, Walk::facing(1, 0.3, HeadTurn::Back));
     boat(p, keel, 440, kWood, true);
     tube(p, seg({ 150, 236 }, { 30, 700 }), 9, kWood.lighter(110));
     arm(p, man, 1, { 112, 372 }, { 124, 338 });
@@ -448,8 +447,10 @@ void tent(QPainter &p, QPointF base, qreal w, qreal h, const QColor &stripe)
 void swordsSeven(QPainter &p)
 {
     sky(p, QColor(0xCC, 0xC4, 0x98), QColor(0xEE, 0xEA, 0xD6), 420);
-    longCloud(p, { 120, 110 }, 220, QColor(0xF4, 0xF0, 0xE0), QColor(0xC8, 0xC0, 0xA0));
-    longCloud(p, { 380, 170 }, 200, QColor(0xF4, 0xF0, 0xE0), QColor(0xC8, 0xC0, 0xA0));
+    cloud(
+        p, { 120, 110 }, 220, QColor(0xF4, 0xF0, 0xE0), QColor(0xC8, 0xC0, 0xA0), CloudStyle::Long);
+    cloud(
+        p, { 380, 170 }, 200, QColor(0xF4, 0xF0, 0xE0), QColor(0xC8, 0xC0, 0xA0), CloudStyle::Long);
     land(p, ridge(410, 16, 1.4, 1.0), QColor(0x9C, 0x98, 0xA4), QColor(0x86, 0x82, 0x92));
     ground(p, 420, QColor(0x9A, 0x8A, 0x62), QColor(0xC4, 0xB8, 0x8C));
     // The camp he is stealing from.
@@ -473,11 +474,12 @@ void swordsSeven(QPainter &p)
     f.legs = QColor(0xC8, 0x4A, 0x3A);
     f.hair = kHairDark;
     arm(p, f, 1, { 236, 380 }, { 216, 412 });
-    walkingFigure(p, f, 590, -1, 0.9, HeadTurn::Right);
+    walkingFigure(p, f, 590, Walk::facing(-1, 0.9, HeadTurn::Right));
     const QPointF hub(214, 420);
     for (int i = 0; i < 5; ++i) {
         const qreal a = (18 + i * 16) * kPi / 180;
-        swordFromGrip(p, hub, hub + QPointF(std::sin(a), -std::cos(a)) * 205, 0.4);
+        emblem(p, art::Suit::Swords,
+            EmblemAt::held(hub, hub + QPointF(std::sin(a), -std::cos(a)) * 205, 0.4));
     }
     arm(p, f, -1, { 150, 400 }, { 214, 426 });
     p.restore();
@@ -486,8 +488,8 @@ void swordsSeven(QPainter &p)
 void swordsEight(QPainter &p)
 {
     sky(p, QColor(0x8C, 0x86, 0xA8), QColor(0xDA, 0xD6, 0xE4), 440);
-    longCloud(p, { 130, 100 }, 240, kCloud, kCloudShade);
-    longCloud(p, { 330, 170 }, 180, kCloud, kCloudShade);
+    cloud(p, { 130, 100 }, 240, kCloud, kCloudShade, CloudStyle::Long);
+    cloud(p, { 330, 170 }, 180, kCloud, kCloudShade, CloudStyle::Long);
     // A castle on its cliff, far off.
     land(p, ridgeThrough({ { 300, 460 }, { 330, 336 }, { 420, 326 }, { 520, 320 } }, 470),
         QColor(0x7A, 0x76, 0x8E), QColor(0x5A, 0x56, 0x6E));
@@ -542,7 +544,8 @@ void swordsNine(QPainter &p)
     for (int i = 0; i < 9; ++i) {
         const qreal y = 48 + i * 40;
         const bool left = i % 2 == 0;
-        sword(p, { left ? 96.0 : 404.0, y }, { left ? 404.0 : 96.0, y }, 0.27);
+        emblem(p, art::Suit::Swords,
+            EmblemAt::along({ left ? 96.0 : 404.0, y }, { left ? 404.0 : 96.0, y }, 0.27));
     }
     // The bed: head board at the left, carved side, quilt of coloured squares.
     const QColor wood(0x8A, 0x5E, 0x3A);
@@ -634,7 +637,7 @@ void swordsTen(QPainter &p)
     // Ten swords stand in a row along his back.
     for (int i = 0; i < 10; ++i) {
         const qreal x = 86 + i * 42, top = 290 + (i % 2) * 30;
-        sword(p, { x, top }, { x, top + 336 }, 0.27);
+        emblem(p, art::Suit::Swords, EmblemAt::along({ x, top }, { x, top + 336 }, 0.27));
     }
     Figure f;
     f.head = { 48, 634 };

@@ -72,13 +72,14 @@ void windTree(QPainter &p, QPointF base, qreal h, const QColor &colour)
 void swordsPage(QPainter &p)
 {
     sky(p, QColor(0xAC, 0xA2, 0xCC), QColor(0xEC, 0xE8, 0xF4), 560);
-    longCloud(p, { 110, 150 }, 260, kWhite, QColor(0xC4, 0xBC, 0xDA));
-    longCloud(p, { 380, 250 }, 220, kWhite, QColor(0xC4, 0xBC, 0xDA));
+    cloud(p, { 110, 150 }, 260, kWhite, QColor(0xC4, 0xBC, 0xDA), CloudStyle::Long);
+    cloud(p, { 380, 250 }, 220, kWhite, QColor(0xC4, 0xBC, 0xDA), CloudStyle::Long);
     // A flock of birds riding the wind.
     const QPointF flock[] = { { 330, 80 }, { 370, 96 }, { 404, 70 }, { 420, 120 }, { 446, 92 },
         { 380, 140 }, { 460, 150 } };
     for (int i = 0; i < 7; ++i)
-        distantBird(p, flock[i], 26 - (i % 3) * 3, QColor(0x4A, 0x44, 0x62), (i % 2) ? 8 : -6);
+        bird(p, flock[i], 26 - (i % 3) * 3, QColor(0x4A, 0x44, 0x62), (i % 2) ? 8 : -6,
+            BirdStyle::Far);
     land(p, ridge(500, 22, 1.2, 2.0), QColor(0x94, 0x90, 0xB4), QColor(0x7A, 0x76, 0x9A));
     // The bare hilltop, its grass combed by the wind.
     land(p,
@@ -111,10 +112,10 @@ void swordsPage(QPainter &p)
     for (int i = 0; i < 3; ++i)
         p.drawPath(bend(f.head + QPointF(20, -18 + i * 10), f.head + QPointF(46, -16 + i * 9),
             f.head + QPointF(70, -10 + i * 8)));
-    walkingFigure(p, f, 590, 1, 0.45, HeadTurn::Left);
+    walkingFigure(p, f, 590, Walk::facing(1, 0.45, HeadTurn::Left));
     // He grips the sword upright before him in both hands.
     const QPointF grip(278, 410);
-    swordFromGrip(p, grip, { 300, 118 }, 0.42);
+    emblem(p, art::Suit::Swords, EmblemAt::held(grip, { 300, 118 }, 0.42));
     arm(p, f, -1, { 214, 404 }, grip + QPointF(-6, -10));
     arm(p, f, 1, { 304, 392 }, grip + QPointF(2, 12));
 }
@@ -124,9 +125,9 @@ void swordsKnight(QPainter &p)
     sky(p, QColor(0x84, 0x7E, 0xA4), QColor(0xD8, 0xD2, 0xE2), 560);
     const QColor torn(0xA6, 0xA0, 0xC2), tornShade(0x6A, 0x64, 0x8A);
     for (const QPointF &c : { QPointF(120, 90), QPointF(380, 150), QPointF(200, 230) }) {
-        longCloud(p, c, 260, torn, tornShade);
-        longCloud(p, c + QPointF(-80, 24), 160, torn.lighter(108), tornShade);
-        longCloud(p, c + QPointF(90, -18), 120, torn, tornShade);
+        cloud(p, c, 260, torn, tornShade, CloudStyle::Long);
+        cloud(p, c + QPointF(-80, 24), 160, torn.lighter(108), tornShade, CloudStyle::Long);
+        cloud(p, c + QPointF(90, -18), 120, torn, tornShade, CloudStyle::Long);
     }
     land(p, ridge(540, 14, 1.0, 0.5), QColor(0x8C, 0x8E, 0x86), QColor(0x6C, 0x70, 0x68));
     for (const QPointF &t : { QPointF(470, 556), QPointF(410, 546), QPointF(120, 552) })
@@ -135,7 +136,8 @@ void swordsKnight(QPainter &p)
 
     const QPointF at(252, 514);
     const qreal scale = 0.85;
-    gallopingHorse(p, at, scale, true, kWhite, QColor(0xB8, 0xB4, 0xC4), QColor(0xD8, 0xD6, 0xE0));
+    horse(p, at, scale, true, { kWhite, QColor(0xB8, 0xB4, 0xC4), QColor(0xD8, 0xD6, 0xE0) },
+        Gait::Gallop);
     const QPointF seat = saddle(at, scale, true);
     // Saddle cloth and reins.
     outlined(p,
@@ -183,7 +185,7 @@ void swordsKnight(QPainter &p)
     for (int side : { -1, 1 })
         outlined(p, ellipse(shoulder + QPointF(side * 18, 6), 18, 13), ball(shoulder, 24, steel));
     const QPointF fist(196, 280);
-    swordFromGrip(p, fist, { 70, 100 }, 0.42);
+    emblem(p, art::Suit::Swords, EmblemAt::held(fist, { 70, 100 }, 0.42));
     tube(p,
         curve({ shoulder + QPointF(-14, 8), shoulder + QPointF(-42, -30), fist + QPointF(4, 6) }),
         18, steel);
@@ -193,7 +195,7 @@ void swordsKnight(QPainter &p)
 void swordsQueen(QPainter &p)
 {
     sky(p, QColor(0xB8, 0xC2, 0xD8), QColor(0xF0, 0xF0, 0xF4), 540);
-    distantBird(p, { 404, 92 }, 30, QColor(0x4A, 0x4E, 0x66), -8);
+    bird(p, { 404, 92 }, 30, QColor(0x4A, 0x4E, 0x66), -8, BirdStyle::Far);
     // A bank of low clouds below her height.
     for (int i = 0; i < 5; ++i)
         cloud(p, QPointF(40 + i * 110, 560 + (i % 2) * 14), 200, kWhite, QColor(0xB6, 0xBE, 0xD4));
@@ -239,7 +241,7 @@ void swordsQueen(QPainter &p)
     seatedProfile(p, f, 1, 475, 606);
     crown(p, f.head + QPointF(-4, -22), 52, 30, 5);
     const QPointF grip(278, 456);
-    swordFromGrip(p, grip, { 282, 150 }, 0.38);
+    emblem(p, art::Suit::Swords, EmblemAt::held(grip, { 282, 150 }, 0.38));
     tube(p, curve({ f.head + QPointF(0, 56), f.head + QPointF(20, 150), grip }), f.r * 0.7, f.robe);
     hand(p, grip, 10);
 }
@@ -247,8 +249,8 @@ void swordsQueen(QPainter &p)
 void swordsKing(QPainter &p)
 {
     sky(p, QColor(0x7C, 0x8C, 0xAC), QColor(0xD2, 0xDA, 0xE6), 520);
-    longCloud(p, { 120, 120 }, 220, kWhite, QColor(0xAA, 0xB4, 0xCC));
-    longCloud(p, { 400, 80 }, 180, kWhite, QColor(0xAA, 0xB4, 0xCC));
+    cloud(p, { 120, 120 }, 220, kWhite, QColor(0xAA, 0xB4, 0xCC), CloudStyle::Long);
+    cloud(p, { 400, 80 }, 180, kWhite, QColor(0xAA, 0xB4, 0xCC), CloudStyle::Long);
     // A row of slim trees along the horizon.
     for (int i = 0; i < 9; ++i)
         tree(p, QPointF(20 + i * 58, 520 + (i % 2) * 6), 120 + (i % 3) * 14,
@@ -274,10 +276,10 @@ void swordsKing(QPainter &p)
     const QPainterPath cape = smooth({ f.head + QPointF(-44, 40), f.head + QPointF(44, 40),
         { 356, 420 }, { 366, 590 }, { 250, 606 }, { 134, 590 }, { 144, 420 } });
     outlined(p, cape, sideLit(cape.boundingRect(), QColor(0x7A, 0x5A, 0xA8), 1.5));
-    robedSeated(p, f, 466, 614);
+    seatedFigure(p, f, 466, 614, SeatStyle::Robed);
     crown(p, f.head + QPointF(0, -24), 66, 52, 5, CrownStyle::Pearled);
     const QPointF grip(170, 468);
-    swordFromGrip(p, grip, { 158, 150 }, 0.42);
+    emblem(p, art::Suit::Swords, EmblemAt::held(grip, { 158, 150 }, 0.42));
     arm(p, f, -1, { 184, 430 }, grip);
     arm(p, f, 1, { 322, 436 }, { 298, 478 });
 }

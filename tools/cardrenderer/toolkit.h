@@ -16,23 +16,26 @@
 
 class QPainter;
 
-// The drawing words every scene is written in. A scene draws in the box (0, 0)–(500, 720), sky
+// The drawing words every scene is written in. A scene draws in the box (0, 0)–(kW, kH), sky
 // first, then distance, ground and figures front to back. Points are scene units; angles are
 // degrees, clockwise on screen. Every outline is the deck's ink at kLine unless a width is given.
 // Helpers that draw leave the painter's pen and brush changed but its transform and clip as
-// they found them.
+// they found them. A variant of a helper is an option on it, never a second helper.
 namespace toolkit {
 
 using namespace scenes::palette;
 
-inline constexpr qreal kPi = 3.14159265358979323846;
-inline constexpr qreal kW = 500; // scene width
-inline constexpr qreal kH = 720; // scene height
+// ----------------------------------------------------------------- card frame
+// The box inside the card's frame that every scene fills, and the deck's line weight.
+
+inline constexpr qreal kW = art::sceneWidth;
+inline constexpr qreal kH = art::sceneHeight;
 inline constexpr qreal kLine = 2.5; // the deck's outline width
 inline constexpr qreal kRim = 5; // how much wider a limb's ink rim is than the limb
+inline constexpr qreal kPi = 3.14159265358979323846;
 
 // ----------------------------------------------------------------- ink, fills and gradients
-// (toolkit.cpp)
+// (toolkit.cpp, as are paths and strokes)
 
 QPen ink(qreal width = kLine); // ink pen, round caps and joins
 QPen pen(const QColor &colour, qreal width); // a round-capped pen in any colour
@@ -82,15 +85,20 @@ void folds(QPainter &p, const QPainterPath &garment, const QVector<QPointF> &fro
     const QVector<QPointF> &to, const QColor &colour, qreal width = 2.0);
 
 // ----------------------------------------------------------------- sky, land and water
-// (toolkit_land.cpp)
+// (toolkit_land.cpp, as are plants)
 
 void sky(QPainter &p, const QColor &top, const QColor &low, qreal horizon = kH * 0.7);
 // A sun with alternating long and short rays and a halo.
 void sunDisc(QPainter &p, QPointF c, qreal r, const QColor &body, const QColor &rays, int nRays);
 void stars(QPainter &p, int count, qreal maxY, unsigned seed); // night sky, same every run
-// A four-puff cloud w wide, light on top and shade below (default: light mixed with blue-grey).
+void snowfall(QPainter &p, int count, unsigned seed); // over the whole scene, same every run
+// Soft: four puffs, unoutlined. Inked: the same puffs ringed in a light ink. Long: low and
+// drawn out, as the wind leaves them, about a tenth as tall as wide.
+enum class CloudStyle { Soft, Inked, Long };
+// A cloud w wide centred on c, light on top and shade below (an invalid shade mixes the light
+// with blue-grey).
 void cloud(QPainter &p, QPointF c, qreal w, const QColor &light = kWhite,
-    const QColor &shade = QColor(), bool outline = false);
+    const QColor &shade = QColor(), CloudStyle style = CloudStyle::Soft);
 // Hills or mountains across the scene: a crest from a sum of sines around baseY, amp high,
 // freq waves across, filled to the bottom. sharp 0 rolls, towards 1 peaks.
 QPainterPath ridge(qreal baseY, qreal amp, qreal freq, qreal phase, qreal sharp = 0);
@@ -107,6 +115,11 @@ void water(QPainter &p, const QPainterPath &shape, const QColor &top, const QCol
     int ripples = 4, bool outline = true);
 // A stream winding from its far end (narrow, at `from`) to the near end (wide, at `to`).
 void stream(QPainter &p, QPointF from, QPointF to, qreal nearWidth, const QColor &colour);
+// A river winding along course from its far end (a thread) to its near end, nearWidth wide.
+void river(QPainter &p, const QVector<QPointF> &course, qreal nearWidth, const QColor &colour);
+// Furrows of a ploughed field: stripes inside shape running to the vanishing point.
+void furrows(QPainter &p, const QPainterPath &shape, QPointF vanish, int count, const QColor &light,
+    const QColor &dark);
 
 // ----------------------------------------------------------------- plants
 
@@ -119,12 +132,22 @@ void sunflower(QPainter &p, QPointF c, qreal r);
 void wheat(QPainter &p, QPointF base, qreal h, qreal lean);
 // A tree base at the foot of its trunk; pointed for a cypress, round for a leafy tree.
 void tree(QPainter &p, QPointF base, qreal h, const QColor &colour, bool pointed);
+// A broad leafy tree: a trunk from root up to the crown's centre, two boughs, a crown of a few
+// lobes lit from the left, about 2 size across.
+void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size, const QColor &colour = kGreen);
+// A ring of leaves round the ellipse (rx, ry) about c: a victor's laurel.
+void laurelWreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colour = kGreen);
+// Hanging: a bunch hanging from its stalk at top, about size long, with a vine leaf. Heaped:
+// ten grapes in a heap below a vine leaf size long.
+enum class Bunch { Hanging, Heaped };
+void grapes(
+    QPainter &p, QPointF top, qreal size, const QColor &colour, Bunch bunch = Bunch::Hanging);
 void flame(QPainter &p, QPointF base, qreal w, qreal h, qreal tilt = 0);
 void yod(QPainter &p, QPointF c, qreal size, const QColor &colour, qreal angle = 0); // a drop
 void lightning(QPainter &p, const QVector<QPointF> &pts);
 
-// ----------------------------------------------------------------- people
-// (toolkit_figures.cpp)
+// ----------------------------------------------------------------- people: heads and hands
+// (toolkit_heads.cpp)
 
 struct FaceStyle
 {
@@ -158,6 +181,33 @@ struct Figure
     QColor legs = QColor(); // hose below a short tunic; invalid: the robe reaches the feet
 };
 
+// The head alone, in order: neck, face, beard if any, hair (long hair goes behind the body
+// first, with hairBack).
+void head(QPainter &p, const Figure &f);
+enum class HeadTurn { Front, Back, Left, Right }; // Left and Right: a profile facing that way
+// A figure's neck and head in any turn; the profile and the back keep f.hair, f.hairLength,
+// f.beard and f.face (tilt, closed eyes, smile).
+void turnedHead(QPainter &p, const Figure &f, HeadTurn turn);
+enum class HatStyle { Cap, Tall, Brimmed, Hood };
+// Headwear over a head of radius r at c, drawn after the head: a soft cap, a tall hat, a wide
+// brimmed hat, or a hood framing the face and falling onto the shoulders.
+void hat(QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style);
+// A knight's open helmet over a head of radius r at c, plumes streaming back from its crest
+// away from `dir` (+1: the knight faces right).
+void helmet(QPainter &p, QPointF c, qreal r, const QColor &plume, int dir);
+// A feathered wing from a shoulder; dir -1 spreads left, +1 right.
+void wing(QPainter &p, QPointF root, qreal span, qreal lift, int dir, const QColor &colour);
+// A hand reaching out of a cloud, the arm coming from side -1 (left) or +1 (right). Closed, it
+// grips an upright staff or hilt through `at`; open, it holds a cup or coin resting on `at`.
+// At scale 1 the fist is about 60 across and the cloud 170 wide.
+void handFromCloud(QPainter &p, QPointF at, int side, bool open = false, qreal scale = 1.0);
+
+// ----------------------------------------------------------------- people: whole figures
+// (toolkit_figures.cpp)
+
+// A shoe at `at` for a figure of head radius r: side on pointing along dir (-1 or +1), or seen
+// from the front or behind when dir is 0.
+void shoe(QPainter &p, QPointF at, qreal r, qreal dir, const QColor &colour = kShoe);
 // The robe's outline: shoulders below the head, widening to the hem at hemY.
 QPainterPath robePath(const Figure &f, qreal hemY, qreal hemHalfWidth);
 // Where a standing figure's robe ends: at the knee over a tunic, whose legs it draws below, or
@@ -170,34 +220,90 @@ void arm(QPainter &p, const Figure &f, int side, QPointF elbow, QPointF handAt);
 // The whole standing figure with its feet on groundY; arms are drawn by the caller with arm()
 // afterwards (or before, for an arm behind the body).
 void standingFigure(QPainter &p, const Figure &f, qreal groundY);
-// A figure seated facing us on a seat at seatY, knees forward, feet at groundY.
-void seatedFigure(QPainter &p, const Figure &f, qreal seatY, qreal groundY);
-// The head alone, in order: neck, face, beard if any, hair (long hair goes behind the body
-// first, with hairBack).
-void head(QPainter &p, const Figure &f);
+// A child standing with its feet on groundY: a standing figure of head radius f.r with a head
+// larger for its size, so it reads as young beside the grown figures.
+void childFigure(QPainter &p, const Figure &f, qreal groundY);
+// KneesForward: the lap juts towards us from a seat at seatY, the skirt falling from the knees.
+// Robed: a long robe as on a throne, the lap across at seatY with the knees under it, the robe
+// falling from the knees to the feet.
+enum class SeatStyle { KneesForward, Robed };
+// A figure seated facing us, feet on groundY. Arms by the caller.
+void seatedFigure(QPainter &p, const Figure &f, qreal seatY, qreal groundY,
+    SeatStyle style = SeatStyle::KneesForward);
+// A figure seated in profile facing dir (-1 left, +1 right) in a long gown: hips on the seat at
+// seatY, thighs forward, feet on groundY. Arms by the caller, from the shoulder at
+// f.head + (0, 1.9 f.r).
+void seatedProfile(QPainter &p, const Figure &f, int dir, qreal seatY, qreal groundY);
+// Robe: the back of the head above a robe with a seam and folds, long hair down the back if
+// any. Hood: the same robe, a hood over the head. Cloak: a cloak whose folds fall straight,
+// a short cape on the shoulders in f.under if valid, and with f.face.look -1 or +1 the head
+// half turned that way, a cheek and an ear showing.
+enum class BackStyle { Robe, Hood, Cloak };
+// A standing figure seen from behind, feet on groundY. Arms by the caller with arm().
+void figureFromBehind(
+    QPainter &p, const Figure &f, qreal groundY, BackStyle style = BackStyle::Robe);
+// How a figure walks. Facing: seen from the front stepping towards dir (-1 left, +1 right),
+// the feet stride (0 to 1) apart, the head turned by turn, no front panel. Side on: in profile
+// striding towards dir, hips at hip (f.head is ignored), the body bent forward at the hips by
+// lean degrees. A tunic and hose when f.legs is valid, else a long robe.
+struct Walk
+{
+    static Walk facing(int dir, qreal stride, HeadTurn turn);
+    static Walk sideOn(QPointF hip, bool facingLeft, qreal lean = 0);
+
+    int dir = 1;
+    qreal stride = 0.5;
+    HeadTurn turn = HeadTurn::Front;
+    bool sideways = false;
+    QPointF hip;
+    qreal lean = 0;
+};
+// The figure as drawn (its head where the body put it: head() draws it again over things held
+// in front) and, side on, the near shoulder for the arms.
+struct Stride
+{
+    Figure body;
+    QPointF shoulder;
+};
+// A figure walking with its feet on groundY. The caller adds the arms.
+Stride walkingFigure(QPainter &p, const Figure &f, qreal groundY, const Walk &walk);
+// A figure lying seen from the side, head at f.head, the body stretched length along dir on
+// the surface just below the head: on its back with the face up, or face down.
+void lyingFigure(QPainter &p, const Figure &f, int dir, qreal length, bool faceDown);
 // A figure kneeling seen from behind, head at hc: a robe strewn with roses or lilies.
 void kneelingFromBehind(QPainter &p, QPointF hc, qreal r, const QColor &robe, bool roses);
-// A feathered wing from a shoulder; dir -1 spreads left, +1 right.
-void wing(QPainter &p, QPointF root, qreal span, qreal lift, int dir, const QColor &colour);
-// A hand reaching out of a cloud, the arm coming from side -1 (left) or +1 (right). Closed, it
-// grips an upright staff or hilt through `at`; open, it holds a cup or coin resting on `at`.
-// At scale 1 the fist is about 60 across and the cloud 170 wide.
-void handFromCloud(QPainter &p, QPointF at, int side, bool open = false, qreal scale = 1.0);
 
 // ----------------------------------------------------------------- beasts
 // (toolkit_beasts.cpp). A beast drawn at `scale` keeps the deck's line weight.
 
-// A walking horse facing right (or left), body centre at `at`; at scale 1 about 330 long, ears
-// 208 above and hooves 162 below the centre.
-void horse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
-    const QColor &shade, const QColor &mane);
-QPointF saddle(QPointF at, qreal scale, bool facingLeft); // where a rider sits on that horse
+// Walk: stepping out. Gallop: legs stretched fore and back. Stand: a heavy horse square on all
+// four legs, pale feathering over its hooves. Rear: up on its hind legs, forelegs tucked.
+enum class Gait { Walk, Gallop, Stand, Rear };
+struct HorseColours
+{
+    QColor coat, shade, mane;
+};
+// A horse facing right (or left). Body centre at `at`: at scale 1 about 330 long, ears 208
+// above and hooves 162 below the centre. Reared, `at` is between its hind hooves and it stands
+// about 450 tall.
+void horse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const HorseColours &colours,
+    Gait gait = Gait::Walk);
+// Where a rider sits on that horse.
+QPointF saddle(QPointF at, qreal scale, bool facingLeft, Gait gait = Gait::Walk);
 // A rider astride at `seat` facing the horse's way: legs, robe, arms forward to the reins,
 // head of radius f.r (f.head is ignored). Draw after the horse.
 void rider(QPainter &p, const Figure &f, QPointF seat, bool facingLeft);
-// A sitting dog or wolf howling up and away from us, paws at `paws`; at scale 1 about 220 tall.
+// SittingDog: sitting up with its head level, about 150 tall at scale 1. HowlingDog and Wolf:
+// sitting and howling up and away from us, about 220 tall; the wolf's tail and muzzle are
+// heavier.
+enum class Canine { SittingDog, HowlingDog, Wolf };
 void canine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
-    const QColor &shade, bool wolf);
+    const QColor &shade, Canine kind);
+// Near: seen from above or below, wings spread span wide, heading right. Far: a curved stroke.
+enum class BirdStyle { Near, Far };
+// A bird in flight; angle turns it (90 dives straight down).
+void bird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle = 0,
+    BirdStyle style = BirdStyle::Near);
 // A lion's head facing us, s is about its radius; gape 0 shut to 1 open.
 void lionHead(QPainter &p, QPointF c, qreal s, const QColor &fur, const QColor &mane, qreal gape);
 void serpent(
@@ -207,17 +313,37 @@ void skull(QPainter &p, QPointF c, qreal r);
 // ----------------------------------------------------------------- things
 // (toolkit_things.cpp)
 
-// Suit props as the figures hold them, in the majors' line weight.
+// The majors' suit props as the figures hold them, in the majors' line weight; the minors use
+// emblem() instead.
 void cup(QPainter &p, QPointF base, qreal h); // gold chalice standing on base
 void sword(QPainter &p, QPointF hilt, QPointF tip, qreal w); // w is the blade's width
 void wand(QPainter &p, QPointF a, QPointF b, qreal w, bool sprouts = true); // living staff
 void pentacle(QPainter &p, QPointF c, qreal r); // gold disc with an inked star
-
 enum class CrownStyle { Circlet, Pearled };
 // Circlet: a band on c with `points` peaks and a red jewel. Pearled: a band standing on c with
 // peaks tipped by pearls.
 void crown(QPainter &p, QPointF c, qreal w, qreal h, int points = 5,
     CrownStyle style = CrownStyle::Circlet);
+void infinity(QPainter &p, QPointF c, qreal halfWidth); // golden lemniscate with its glow
+void key(QPainter &p, QPointF bow, QPointF tipEnd, const QColor &colour);
+void ankh(QPainter &p, QPointF top, qreal h);
+void lantern(QPainter &p, QPointF top, qreal s); // hanging lantern with a six-pointed star
+void chain(QPainter &p, QPointF a, QPointF b, qreal sag);
+// A hand balance hanging from its ring at top: the beam span wide, tilted by tilt degrees
+// (positive dips the right pan).
+void balance(QPainter &p, QPointF top, qreal span, qreal tilt = 0);
+void heart(QPainter &p, QPointF c, qreal w, const QColor &colour); // w wide, a little taller
+// A crescent moon; angle turns the lit side, 0 lights the bottom, 90 the left.
+void crescent(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal angle = 0);
+// A sailing ship sitting on the water line at c, hull len long, bow to the right or left.
+void ship(QPainter &p, QPointF c, qreal len, bool facingLeft, const QColor &sail = kWhite);
+// A flat-bottomed boat seen from the side, c the middle of its waterline. Draw the far side
+// (the inside), then whoever sits in it, then the near side over their legs.
+void boat(QPainter &p, QPointF c, qreal length, const QColor &wood, bool nearSide);
+
+// ----------------------------------------------------------------- buildings
+// (toolkit_buildings.cpp)
+
 // A fluted column from top to bottom between x and x + w, with capital and base.
 void pillar(QPainter &p, qreal x, qreal w, qreal top, qreal bottom, const QColor &light,
     const QColor &shade);
@@ -228,43 +354,14 @@ void templePillar(QPainter &p, qreal x0, qreal x1, const QColor &colour, const Q
 // A square tower with battlements and one window.
 void tower(
     QPainter &p, qreal x, qreal w, qreal top, qreal base, const QColor &light, const QColor &shade);
+// Square: a flat-topped back with square arms. Arched: the back rounded at the top, the arms
+// rolled over at the front.
+enum class ThroneStyle { Square, Arched };
 // A stone throne: back in `back`, arms beside it down to the floor at back.bottom() + armDrop.
-void throne(QPainter &p, const QRectF &back, const QColor &stone, qreal armDrop = 50);
-void infinity(QPainter &p, QPointF c, qreal halfWidth); // golden lemniscate with its glow
-void key(QPainter &p, QPointF bow, QPointF tipEnd, const QColor &colour);
-void ankh(QPainter &p, QPointF top, qreal h);
-void lantern(QPainter &p, QPointF top, qreal s); // hanging lantern with a six-pointed star
-void chain(QPainter &p, QPointF a, QPointF b, qreal sag);
-
-// Added for the cups scenes
-// (toolkit_cups.cpp)
-
-// A suit's emblem as the top plate draws it, h tall, standing with its foot on base; angle turns it
-// about that foot (90 lays it on its right side), so every card shows the same emblem.
-void emblem(QPainter &p, art::Suit suit, QPointF base, qreal h, qreal angle = 0);
-// A standing figure seen from behind, feet on groundY: the back of the head (or a hood), the
-// robe with its folds, hair down the back if long. Arms by the caller with arm().
-void figureFromBehind(QPainter &p, const Figure &f, qreal groundY, bool hooded = false);
-// A bird in flight seen from above or below, wings spread span wide, heading right; angle
-// turns it (90 dives straight down).
-void bird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle = 0);
+void throne(QPainter &p, const QRectF &back, const QColor &stone, qreal armDrop = 50,
+    ThroneStyle style = ThroneStyle::Square);
 // A cottage standing on base (centre of its front foot): walls, a pitched roof, door, window.
 void house(QPainter &p, QPointF base, qreal w, qreal h, const QColor &wall, const QColor &roof);
-// A sailing ship sitting on the water line at c, hull len long, bow to the right or left.
-void ship(QPainter &p, QPointF c, qreal len, bool facingLeft, const QColor &sail = kWhite);
-// A child standing with its feet on groundY: a standing figure of head radius f.r with a head
-// larger for its size, so it reads as young beside the grown figures.
-void childFigure(QPainter &p, const Figure &f, qreal groundY);
-// A broad leafy tree: a trunk from root up to the crown's centre, two boughs, a crown of a few
-// lobes lit from the left, about 2 size across.
-void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size, const QColor &colour = kGreen);
-
-// Added for the pentacles scenes
-// (toolkit_pentacles.cpp)
-
-// The pentacles emblem as the top plate draws it: a coin d across centred on c, ringed in ink.
-// squash below 1 foreshortens it, for a coin tilted back or lying down.
-void coinEmblem(QPainter &p, QPointF c, qreal d, qreal squash = 1);
 // A wall of squared stones filling shape: courses rowH high, blocks about blockW long.
 void masonry(QPainter &p, const QPainterPath &shape, qreal rowH, qreal blockW, const QColor &stone);
 // A round-headed stone arch round the opening (its top is the crown of the inner curve): a ring
@@ -274,116 +371,39 @@ void stoneArch(QPainter &p, const QRectF &opening, qreal thick, const QColor &st
 // tall, in thin ink. The same seed gives the same town.
 void town(QPainter &p, qreal baseY, qreal x0, qreal x1, qreal h, const QColor &wall,
     const QColor &roof, unsigned seed);
-// Furrows of a ploughed field: stripes inside shape running to the vanishing point.
-void furrows(QPainter &p, const QPainterPath &shape, QPointF vanish, int count, const QColor &light,
-    const QColor &dark);
-// A bunch of grapes hanging from its stalk at top, about size long, with a vine leaf.
-void grapes(QPainter &p, QPointF top, qreal size, const QColor &colour);
-// A hand balance hanging from its ring at top: the beam span wide, tilted by tilt degrees
-// (positive dips the right pan).
-void balance(QPainter &p, QPointF top, qreal span, qreal tilt = 0);
-// A dog sitting up with its head level, paws at `paws`; at scale 1 about 150 tall.
-void sittingDog(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
-    const QColor &shade);
-// Snow falling over the whole scene, the same on every run.
-void snowfall(QPainter &p, int count, unsigned seed);
-
-enum class HatStyle { Cap, Tall, Brimmed, Hood };
-// Headwear over a head of radius r at c, drawn after the head: a soft cap, a tall hat, a wide
-// brimmed hat, or a hood framing the face and falling onto the shoulders.
-void hat(QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style);
-
-// A heavy horse standing square on all four legs, pale feathering over its hooves, facing right
-// (or left), body centre at `at`, sized like horse(); the rider sits at saddle(at, scale,
-// facingLeft).
-void draughtHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
-    const QColor &shade, const QColor &mane);
-
-} // namespace toolkit
-
-// Added for the swords scenes
-
-namespace art {
-enum class Suit;
-}
-
-namespace toolkit {
-
-// (toolkit_swords.cpp)
-// A suit emblem as a thing in the scene, drawn as the plate draws it but laid from its foot (a
-// sword's pommel, a staff's butt, a cup's foot) to its head (the point, the top, the rim) at
-// any angle; slim < 1 narrows it for a crowd.
-void emblemAlong(QPainter &p, art::Suit suit, QPointF foot, QPointF head, qreal slim = 1.0);
-// The sword emblem held in a hand at grip, its point at tip.
-void swordFromGrip(QPainter &p, QPointF grip, QPointF tip, qreal slim = 1.0);
-
-enum class HeadTurn { Front, Back, Left, Right }; // Left and Right: a profile facing that way
-// A figure's neck and head in any turn; the profile and the back keep f.hair, f.hairLength,
-// f.beard and f.face (tilt, closed eyes, smile).
-void turnedHead(QPainter &p, const Figure &f, HeadTurn turn);
-// A figure walking, dir -1 to the left and +1 to the right, the feet stride (0 to 1) apart;
-// in a tunic when f.legs is set. No front panel; the caller adds the arms.
-void walkingFigure(
-    QPainter &p, const Figure &f, qreal groundY, int dir, qreal stride, HeadTurn turn);
-// A figure seated facing us in a long robe, as on a throne: the lap across at lapY with the
-// knees under it, the robe falling from the knees to the feet on groundY. Arms by the caller.
-void robedSeated(QPainter &p, const Figure &f, qreal lapY, qreal groundY);
-// A figure seated in profile facing dir (-1 left, +1 right) in a long gown: hips on the seat at
-// seatY, thighs forward, feet on groundY. Arms by the caller, from the shoulder at
-// f.head + (0, 1.9 f.r).
-void seatedProfile(QPainter &p, const Figure &f, int dir, qreal seatY, qreal groundY);
-// A figure lying seen from the side, head at f.head, the body stretched length along dir on
-// the surface just below the head: on its back with the face up, or face down.
-void lyingFigure(QPainter &p, const Figure &f, int dir, qreal length, bool faceDown);
-
-// A horse in full gallop, legs stretched fore and back, sized and placed like horse(): the
-// rider sits at saddle(at, scale, facingLeft).
-void gallopingHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
-    const QColor &shade, const QColor &mane);
-// A flat-bottomed boat seen from the side, c the middle of its waterline. Draw the far side
-// (the inside), then whoever sits in it, then the near side over their legs.
-void boat(QPainter &p, QPointF c, qreal length, const QColor &wood, bool nearSide);
-void heart(QPainter &p, QPointF c, qreal w, const QColor &colour); // w wide, a little taller
-// A crescent moon; angle turns the lit side, 0 lights the bottom, 90 the left.
-void crescent(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal angle = 0);
-void distantBird(QPainter &p, QPointF c, qreal span, const QColor &colour,
-    qreal tilt = 0); // far off, a curved stroke
-// A long, low cloud w wide, as the wind draws them out: light on top, shade below.
-void longCloud(QPainter &p, QPointF c, qreal w, const QColor &light, const QColor &shade);
-
-// Added for the wands scenes
-// (toolkit_wands.cpp)
-
-// The wands emblem as the top plate draws it, stretched from foot to top and `width` thick;
-// mirrored puts its sprouts on the other sides.
-void suitWand(QPainter &p, QPointF foot, QPointF top, qreal width, bool mirrored = false);
-// A standing figure seen from behind, feet on groundY: cloak or robe with folds falling down
-// the back, the back of the head; f.under, if valid, colours a short cape on the shoulders. With
-// f.face.look -1 or +1 the head is half turned that way and a cheek and an ear show. Arms by the
-// caller with arm(), as for standingFigure.
-void capedFromBehind(QPainter &p, const Figure &f, qreal groundY);
-// A figure in profile striding towards one side, hips at `hip`, feet on groundY; the body
-// bends forward at the hips by `lean` degrees (f.head is ignored). Short tunic and hose when
-// f.legs is valid, else a long robe. Returns the figure as drawn, its head where the body put
-// it (head() draws it again over things held in front), and the near shoulder for the arms.
-struct Stride
-{
-    Figure body;
-    QPointF shoulder;
-};
-Stride leaningWalker(
-    QPainter &p, const Figure &f, QPointF hip, qreal groundY, bool facingLeft, qreal lean = 0);
-// A knight's open helmet over a head of radius r at c, plumes streaming back from its crest
-// away from `dir` (+1: the knight faces right).
-void helmet(QPainter &p, QPointF c, qreal r, const QColor &plume, int dir);
-// A throne like throne() whose back is rounded at the top and whose arms are rolled.
-void archedThrone(QPainter &p, const QRectF &back, const QColor &stone, qreal armDrop = 50);
-// A ring of leaves round the ellipse (rx, ry) about c: a victor's laurel.
-void laurelWreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colour = kGreen);
-// Distant buildings, unoutlined like tower(): base is the middle of the ground line.
-// A castle w wide and h tall: a keep between two towers joined by a crenellated wall.
+// A distant castle, unoutlined like tower(), w wide and h tall on base (the middle of its
+// ground line): a keep between two towers joined by a crenellated wall.
 void castle(QPainter &p, QPointF base, qreal w, qreal h, const QColor &light, const QColor &shade);
-// A river winding along course from its far end (a thread) to its near end, nearWidth wide.
-void river(QPainter &p, const QVector<QPointF> &course, qreal nearWidth, const QColor &colour);
+
+// ----------------------------------------------------------------- emblems
+// (toolkit_emblems.cpp)
+
+// Where a suit emblem stands in a scene and how large it is; the emblem itself is always the
+// one the card's plate draws.
+struct EmblemAt
+{
+    // Standing with its foot on `foot`, h tall, turned by angle degrees about the foot (90 lays
+    // it on its right side).
+    static EmblemAt standing(QPointF foot, qreal h, qreal angle = 0);
+    // Laid from its foot (a sword's pommel, a staff's butt, a cup's foot) to its head (the
+    // point, the top, the rim) at any angle; slim < 1 narrows it for a crowd.
+    static EmblemAt along(QPointF foot, QPointF head, qreal slim = 1.0);
+    // The sword held in a hand at grip, its point at tip.
+    static EmblemAt held(QPointF grip, QPointF tip, qreal slim = 1.0);
+    // The coin d across centred on c, ringed in ink; squash below 1 foreshortens it, for a coin
+    // tilted back or lying down.
+    static EmblemAt coin(QPointF centre, qreal d, qreal squash = 1);
+    // The wand stretched from foot to top and `width` thick whatever its length; mirrored puts
+    // its sprouts on the other sides.
+    static EmblemAt staff(QPointF foot, QPointF top, qreal width, bool mirrored = false);
+
+    enum class Anchor { Standing, Along, Coin, Staff };
+    Anchor anchor = Anchor::Standing;
+    QPointF a, b;
+    qreal size = 0, angle = 0, slim = 1, squash = 1;
+    bool mirrored = false;
+};
+// A suit's emblem set into the scene where `at` puts it.
+void emblem(QPainter &p, art::Suit suit, const EmblemAt &at);
 
 } // namespace toolkit

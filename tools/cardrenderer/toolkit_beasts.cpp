@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-// Beasts and bones: the horse and its rider, dog and wolf, the lion, the serpent, the skull.
+// Beasts and bones: the horse in four gaits and its rider, dogs and the wolf, birds near and
+// far, the lion, the serpent, the skull.
 
 namespace toolkit {
 
@@ -18,9 +19,7 @@ void place(QPainter &p, QPointF at, qreal scale, bool facingLeft)
     p.scale(facingLeft ? -scale : scale, scale);
 }
 
-} // namespace
-
-void horse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
+void walkingHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
     const QColor &shade, const QColor &mane)
 {
     p.save();
@@ -63,37 +62,143 @@ void horse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &
     p.restore();
 }
 
-QPointF saddle(QPointF at, qreal scale, bool facingLeft)
+void gallopingHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade, const QColor &mane)
 {
-    return at + QPointF((facingLeft ? 20 : -20) * scale, -56 * scale);
+    p.save();
+    place(p, at, scale, facingLeft);
+    const qreal line = kLine / scale, rim = kRim / scale;
+    const QColor far = shade.darker(108);
+    const QColor hoof = kInk.lighter(160);
+    auto hoofAt = [&](QPointF h, qreal angle) {
+        p.save();
+        p.translate(h);
+        p.rotate(angle);
+        outlined(p, poly({ { -12, -4 }, { 12, -4 }, { 14, 10 }, { -14, 10 } }), hoof, line);
+        p.restore();
+    };
+    // Far legs: the fore tucked under, the hind thrown back.
+    limb(p, { { 92, 20 }, { 140, 62 }, { 122, 104 } }, 20, far, rim);
+    hoofAt({ 120, 112 }, 20);
+    limb(p, { { -92, 28 }, { -128, 86 }, { -176, 108 } }, 22, far, rim);
+    hoofAt({ -184, 110 }, 70);
+    // The tail streams out behind.
+    limb(p, { { -128, -24 }, { -170, -40 }, { -215, -30 }, { -250, -8 } }, 20, mane, rim);
+    const QPainterPath body = smooth({ { -134, -8 }, { -108, -48 }, { -30, -50 }, { 40, -62 },
+        { 96, -104 }, { 146, -146 }, { 172, -160 }, { 196, -154 }, { 250, -104 }, { 270, -76 },
+        { 262, -62 }, { 222, -72 }, { 176, -92 }, { 150, -74 }, { 128, -40 }, { 120, 0 },
+        { 96, 36 }, { 20, 46 }, { -62, 44 }, { -120, 28 } });
+    outlined(p, body, roundLit(QRectF(-134, -160, 400, 210), coat, shade), line);
+    // Near legs stretched out fore and back.
+    limb(p, { { 104, 22 }, { 164, 44 }, { 222, 46 } }, 22, coat, rim);
+    hoofAt({ 232, 44 }, -80);
+    limb(p, { { -100, 26 }, { -150, 56 }, { -214, 66 } }, 24, coat, rim);
+    hoofAt({ -224, 64 }, 95);
+    // Mane flying back along the neck.
+    outlined(p,
+        smooth({ { 40, -64 }, { 92, -112 }, { 146, -152 }, { 170, -166 }, { 150, -130 },
+            { 100, -90 }, { 50, -56 } }),
+        mane, line);
+    for (int i = 0; i < 3; ++i)
+        outlined(p,
+            smooth({ { 74.0 + i * 34, -92.0 - i * 22 }, { 40.0 + i * 34, -116.0 - i * 22 },
+                { 58.0 + i * 34, -102.0 - i * 22 } }),
+            mane, line);
+    // Ear laid back, eye, nostril, open mouth.
+    outlined(p, smooth({ { 172, -158 }, { 152, -184 }, { 188, -160 } }), coat, line);
+    filled(p, ellipse({ 250, -80 }, 16, 12), alpha(shade, 0.6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(200, -134), 5, 5.5);
+    p.drawEllipse(QPointF(262, -74), 3.5, 3);
+    p.setPen(ink(1.8 / scale));
+    p.drawLine(QPointF(262, -62), QPointF(240, -66));
+    p.restore();
 }
 
-void rider(QPainter &p, const Figure &f, QPointF seat, bool facingLeft)
+void standingHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade, const QColor &mane)
 {
-    const qreal r = f.r, dir = facingLeft ? -1 : 1;
-    Figure body = f;
-    body.head = seat + QPointF(dir * r * 0.1, -r * 4.4);
-    if (f.hairLength > 0)
-        hairBack(p, body.head, r, f.hair, f.hairLength);
-    // The far arm reaches for the reins behind the body.
-    arm(p, body, -int(dir), body.head + QPointF(dir * r * 0.6, r * 3.4),
-        body.head + QPointF(dir * r * 2.2, r * 3.9));
-    const QPainterPath robe = robePath(body, seat.y() + r * 0.9, r * 2.0);
-    outlined(p, robe, sideLit(robe.boundingRect(), f.robe, 1.4));
-    // The near leg hangs down the horse's flank below the robe.
-    const QColor legs = f.legs.isValid() ? f.legs : f.robe.darker(115);
-    const QPointF hip = seat + QPointF(dir * r * 0.5, r * 0.5);
-    const QPointF knee = seat + QPointF(dir * r * 1.6, r * 1.5);
-    const QPointF foot = seat + QPointF(dir * r * 1.1, r * 4.2);
-    tube(p, bend(hip, knee, foot), r * 0.7, legs);
-    outlined(p, ellipse(foot + QPointF(dir * r * 0.3, r * 0.1), r * 0.5, r * 0.26),
-        ball(foot, r * 0.55, QColor(0x5A, 0x3A, 0x26)));
-    arm(p, body, int(dir), body.head + QPointF(dir * r * 1.8, r * 3.2),
-        body.head + QPointF(dir * r * 2.7, r * 3.8));
-    head(p, body);
+    p.save();
+    place(p, at, scale, facingLeft);
+    const qreal line = kLine / scale, rim = kRim / scale;
+    // Each leg straight down to a broad hoof, long hair falling over it at the fetlock.
+    auto leg = [&](qreal x, qreal w, const QColor &colour) {
+        limb(p, { { x, 20 }, { x + 2, 90 }, { x, 140 } }, w, colour, rim);
+        outlined(p,
+            poly({ { x - w * 0.7, 148 }, { x + w * 0.7, 148 }, { x + w * 0.8, 164 },
+                { x - w * 0.8, 164 } }),
+            kInk.lighter(150), line);
+        outlined(p,
+            smooth({ { x - w * 0.55, 118 }, { x + w * 0.55, 118 }, { x + w * 0.9, 152 }, { x, 146 },
+                { x - w * 0.9, 152 } }),
+            QColor(0xD8, 0xD2, 0xC6), line);
+    };
+    leg(72, 27, shade.darker(108));
+    leg(-80, 29, shade.darker(108));
+    limb(p, { { -132, -24 }, { -150, 20 }, { -146, 112 } }, 24, mane, rim); // tail
+    const QPainterPath body = smooth({ { -136, -8 }, { -120, -52 }, { -50, -64 }, { 30, -66 },
+        { 72, -100 }, { 100, -160 }, { 126, -188 }, { 152, -190 }, { 178, -164 }, { 206, -128 },
+        { 214, -108 }, { 204, -92 }, { 180, -94 }, { 154, -108 }, { 138, -80 }, { 132, -10 },
+        { 106, 46 }, { 30, 58 }, { -60, 56 }, { -124, 38 } });
+    outlined(p, body, roundLit(QRectF(-136, -190, 350, 250), coat, shade), line);
+    leg(100, 30, coat);
+    leg(-104, 32, coat);
+    outlined(p,
+        smooth({ { 36, -62 }, { 72, -104 }, { 98, -164 }, { 124, -198 }, { 140, -188 },
+            { 118, -146 }, { 94, -100 }, { 60, -66 } }),
+        mane, line);
+    outlined(p, smooth({ { 134, -186 }, { 142, -212 }, { 154, -188 } }), coat, line); // ear
+    filled(p, ellipse({ 198, -110 }, 18, 14), alpha(coat.lighter(160), 0.35)); // muzzle
+    p.setPen(Qt::NoPen);
+    p.setBrush(coat.lighter(240));
+    p.drawEllipse(QPointF(164, -152), 6, 6.5);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(165, -152), 3.8, 4.2);
+    p.drawEllipse(QPointF(206, -104), 3.5, 3);
+    p.restore();
 }
 
-void canine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
+void rearingHorse(QPainter &p, QPointF hooves, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade, const QColor &mane)
+{
+    p.save();
+    place(p, hooves, scale, facingLeft);
+    const qreal line = kLine / scale, rim = kRim / scale;
+    const QColor far = shade.darker(108), hoof = kInk.lighter(160);
+    // Far legs and the tail behind the body.
+    limb(p, { { -30, -125 }, { 2, -90 }, { -38, -50 }, { -24, -10 } }, 22, far, rim);
+    limb(p, { { 100, -232 }, { 142, -206 }, { 182, -214 }, { 198, -246 } }, 18, far, rim);
+    outlined(p, ellipse({ -24, -6 }, 14, 7), hoof, line);
+    outlined(p, ellipse({ 200, -252 }, 8, 11), hoof, line);
+    limb(p, { { -60, -162 }, { -96, -128 }, { -112, -70 }, { -96, -12 } }, 22, mane, rim);
+    const QPainterPath body = smooth({ { -62, -150 }, { -44, -196 }, { 0, -222 }, { 40, -268 },
+        { 66, -318 }, { 96, -368 }, { 124, -414 }, { 150, -434 }, { 186, -412 }, { 218, -376 },
+        { 222, -352 }, { 200, -342 }, { 168, -348 }, { 150, -316 }, { 132, -262 }, { 118, -224 },
+        { 92, -182 }, { 50, -126 }, { 12, -86 }, { -30, -72 }, { -60, -98 } });
+    outlined(p, body, roundLit(QRectF(-70, -440, 300, 380), coat, shade), line);
+    // Mane down the crest of the neck.
+    outlined(p,
+        smooth({ { 56, -300 }, { 80, -352 }, { 110, -406 }, { 132, -440 }, { 124, -400 },
+            { 100, -350 }, { 74, -298 } }),
+        mane, line);
+    // Near legs: the hind leg folded under the haunch, the foreleg tucked up.
+    limb(p, { { -10, -132 }, { 24, -94 }, { -16, -52 }, { 10, -12 } }, 26, coat, rim);
+    outlined(p, ellipse({ 14, -6 }, 15, 7), hoof, line);
+    limb(p, { { 112, -236 }, { 152, -224 }, { 172, -268 }, { 152, -300 } }, 20, coat, rim);
+    outlined(p, ellipse({ 148, -308 }, 9, 12), hoof, line);
+    // Ear, eye, nostril.
+    outlined(p, smooth({ { 126, -418 }, { 118, -452 }, { 142, -430 } }), coat, line);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(168, -402), 5, 5.5);
+    p.drawEllipse(QPointF(212, -362), 3.5, 3);
+    p.setPen(ink(1.8 / scale));
+    p.drawLine(QPointF(218, -350), QPointF(202, -346));
+    p.restore();
+}
+
+void howlingCanine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
     const QColor &shade, bool wolf)
 {
     p.save();
@@ -120,6 +225,142 @@ void canine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColo
     p.drawEllipse(QPointF(40, -194), 4, 3.5);
     p.drawEllipse(QPointF(noseX, noseY + 1), 4.5, 4);
     p.restore();
+}
+
+void sittingDog(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade)
+{
+    p.save();
+    place(p, paws, scale, facingLeft);
+    const qreal line = kLine / scale, rim = kRim / scale;
+    limb(p, { { -48, -6 }, { -74, -4 }, { -92, -14 } }, 11, shade, rim); // tail along the ground
+    limb(p, { { 26, -64 }, { 30, -30 }, { 30, -2 } }, 12, shade, rim); // far foreleg
+    const QPainterPath body = smooth({ { -52, -2 }, { -60, -40 }, { -42, -78 }, { -12, -100 },
+        { 6, -122 }, { 24, -142 }, { 50, -142 }, { 68, -130 }, { 84, -122 }, { 82, -108 },
+        { 60, -104 }, { 44, -100 }, { 38, -78 }, { 32, -40 }, { 20, -2 } });
+    outlined(p, body, roundLit(QRectF(-60, -145, 145, 145), coat, shade), line);
+    outlined(p, smooth({ { -56, -2 }, { -58, -36 }, { -34, -56 }, { -8, -40 }, { -10, -2 } }),
+        roundLit(QRectF(-60, -56, 55, 55), coat, shade), line); // haunch
+    limb(p, { { 14, -66 }, { 16, -30 }, { 14, -2 } }, 13, coat, rim); // near foreleg
+    // A soft ear falling beside the head.
+    outlined(p, smooth({ { 22, -140 }, { 10, -128 }, { 8, -104 }, { 22, -112 }, { 34, -134 } }),
+        shade, line);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(52, -128), 4, 4.5);
+    p.drawEllipse(QPointF(83, -116), 5, 4.5);
+    p.setPen(ink(1.6 / scale));
+    p.drawLine(QPointF(78, -106), QPointF(62, -106));
+    p.restore();
+}
+
+void nearBird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle)
+{
+    // Drawn heading right and seen from above or below, so it reads the same in any direction.
+    const qreal s = span;
+    p.save();
+    p.translate(c);
+    p.rotate(angle);
+    const QColor shade = colour.darker(122);
+    for (int side : { -1, 1 }) {
+        const qreal d = side;
+        const QPainterPath w = smooth({ { s * 0.1, d * s * 0.03 }, { s * 0.06, d * s * 0.22 },
+            { -s * 0.06, d * s * 0.4 }, { -s * 0.2, d * s * 0.5 }, { -s * 0.18, d * s * 0.38 },
+            { -s * 0.24, d * s * 0.33 }, { -s * 0.2, d * s * 0.22 }, { -s * 0.24, d * s * 0.15 },
+            { -s * 0.12, d * s * 0.04 } });
+        outlined(p, w, lin(QPointF(0, 0), QPointF(-s * 0.1, d * s * 0.5), colour, shade), 2.0);
+        folds(p, w, { { s * 0.0, d * s * 0.08 }, { -s * 0.06, d * s * 0.08 } },
+            { { -s * 0.14, d * s * 0.42 }, { -s * 0.2, d * s * 0.26 } }, shade.darker(115), 1.4);
+    }
+    outlined(p, poly({ { -s * 0.2, 0 }, { -s * 0.44, -s * 0.12 }, { -s * 0.46, s * 0.12 } }),
+        lin(QPointF(-s * 0.2, 0), QPointF(-s * 0.46, 0), colour, shade), 2.0); // tail
+    const QPainterPath body = smooth({ { -s * 0.28, 0 }, { -s * 0.05, -s * 0.08 },
+        { s * 0.2, -s * 0.07 }, { s * 0.3, 0 }, { s * 0.2, s * 0.07 }, { -s * 0.05, s * 0.08 } });
+    outlined(
+        p, body, lin(QPointF(0, -s * 0.08), QPointF(0, s * 0.08), colour.lighter(108), shade), 2.0);
+    outlined(p, poly({ { s * 0.29, -s * 0.03 }, { s * 0.38, 0 }, { s * 0.29, s * 0.03 } }), kGold,
+        1.6); // beak
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (int side : { -1, 1 })
+        p.drawEllipse(QPointF(s * 0.23, side * s * 0.04), s * 0.017, s * 0.017);
+    p.restore();
+}
+
+void distantBird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal tilt)
+{
+    const qreal s = span / 2;
+    p.save();
+    p.translate(c);
+    p.rotate(tilt);
+    QPainterPath w(QPointF(-s, -s * 0.05));
+    w.quadTo(-s * 0.5, -s * 0.6, 0, s * 0.05);
+    w.quadTo(s * 0.5, -s * 0.6, s, -s * 0.05);
+    w.quadTo(s * 0.5, -s * 0.32, 0, s * 0.28);
+    w.quadTo(-s * 0.5, -s * 0.32, -s, -s * 0.05);
+    outlined(p, w, colour, 1.5);
+    p.restore();
+}
+
+} // namespace
+
+void horse(
+    QPainter &p, QPointF at, qreal scale, bool facingLeft, const HorseColours &colours, Gait gait)
+{
+    const auto draw = gait == Gait::Gallop ? gallopingHorse
+        : gait == Gait::Stand              ? standingHorse
+        : gait == Gait::Rear               ? rearingHorse
+                                           : walkingHorse;
+    draw(p, at, scale, facingLeft, colours.coat, colours.shade, colours.mane);
+}
+
+QPointF saddle(QPointF at, qreal scale, bool facingLeft, Gait gait)
+{
+    if (gait == Gait::Rear)
+        return at + QPointF(facingLeft ? -16 : 16, -266) * scale;
+    return at + QPointF((facingLeft ? 20 : -20) * scale, -56 * scale);
+}
+
+void rider(QPainter &p, const Figure &f, QPointF seat, bool facingLeft)
+{
+    const qreal r = f.r, dir = facingLeft ? -1 : 1;
+    Figure body = f;
+    body.head = seat + QPointF(dir * r * 0.1, -r * 4.4);
+    if (f.hairLength > 0)
+        hairBack(p, body.head, r, f.hair, f.hairLength);
+    // The far arm reaches for the reins behind the body.
+    arm(p, body, -int(dir), body.head + QPointF(dir * r * 0.6, r * 3.4),
+        body.head + QPointF(dir * r * 2.2, r * 3.9));
+    const QPainterPath robe = robePath(body, seat.y() + r * 0.9, r * 2.0);
+    outlined(p, robe, sideLit(robe.boundingRect(), f.robe, 1.4));
+    // The near leg hangs down the horse's flank below the robe.
+    const QColor legs = f.legs.isValid() ? f.legs : f.robe.darker(115);
+    const QPointF hip = seat + QPointF(dir * r * 0.5, r * 0.5);
+    const QPointF knee = seat + QPointF(dir * r * 1.6, r * 1.5);
+    const QPointF foot = seat + QPointF(dir * r * 1.1, r * 4.2);
+    tube(p, bend(hip, knee, foot), r * 0.7, legs);
+    outlined(p, ellipse(foot + QPointF(dir * r * 0.3, r * 0.1), r * 0.5, r * 0.26),
+        ball(foot, r * 0.55, kShoe));
+    arm(p, body, int(dir), body.head + QPointF(dir * r * 1.8, r * 3.2),
+        body.head + QPointF(dir * r * 2.7, r * 3.8));
+    head(p, body);
+}
+
+void canine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade, Canine kind)
+{
+    if (kind == Canine::SittingDog)
+        sittingDog(p, paws, scale, facingLeft, coat, shade);
+    else
+        howlingCanine(p, paws, scale, facingLeft, coat, shade, kind == Canine::Wolf);
+}
+
+void bird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle, BirdStyle style)
+{
+    if (style == BirdStyle::Far)
+        distantBird(p, c, span, colour, angle);
+    else
+        nearBird(p, c, span, colour, angle);
 }
 
 void lionHead(QPainter &p, QPointF c, qreal s, const QColor &fur, const QColor &mane, qreal gape)

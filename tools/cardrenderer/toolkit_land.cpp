@@ -5,9 +5,36 @@
 #include <algorithm>
 #include <cmath>
 
-// Sky, land, water and plants.
+// Sky, land and water, the weather, and what grows there.
 
 namespace toolkit {
+
+namespace {
+
+void longCloud(QPainter &p, QPointF c, qreal w, const QColor &light, const QColor &shade)
+{
+    const qreal h = w * 0.09;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addEllipse(c, w * 0.5, h * 0.5);
+    path.addEllipse(c + QPointF(-w * 0.2, -h * 0.3), w * 0.2, h * 0.7);
+    path.addEllipse(c + QPointF(w * 0.1, -h * 0.45), w * 0.25, h * 0.85);
+    filled(p, path.simplified(), vgrad(c.y() - h * 1.3, c.y() + h * 0.5, light, shade));
+}
+
+// A heap of ten grapes below a vine leaf `size` long.
+void heapedGrapes(QPainter &p, QPointF top, qreal size, const QColor &colour)
+{
+    const qreal r = size / 3;
+    leaf(p, top, size, -30, kGreen);
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i < 4 - row; ++i) {
+            const QPointF c = top + QPointF((i - (3 - row) / 2.0) * r * 1.7, r * (1.2 + row * 1.5));
+            outlined(p, ellipse(c, r, r), ball(c, r * 1.2, colour), 1.6);
+        }
+}
+
+} // namespace
 
 void sky(QPainter &p, const QColor &top, const QColor &low, qreal horizon)
 {
@@ -59,8 +86,13 @@ void stars(QPainter &p, int count, qreal maxY, unsigned seed)
     }
 }
 
-void cloud(QPainter &p, QPointF c, qreal w, const QColor &light, const QColor &shade, bool outline)
+void cloud(
+    QPainter &p, QPointF c, qreal w, const QColor &light, const QColor &shade, CloudStyle style)
 {
+    if (style == CloudStyle::Long) {
+        longCloud(p, c, w, light, shade);
+        return;
+    }
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     const qreal h = w * 0.32;
@@ -74,12 +106,24 @@ void cloud(QPainter &p, QPointF c, qreal w, const QColor &light, const QColor &s
     g.setColorAt(0, light.lighter(104));
     g.setColorAt(0.6, light);
     g.setColorAt(1, shade.isValid() ? shade : mix(light, QColor(0x9C, 0xA8, 0xC8), 0.45));
-    if (outline) {
+    if (style == CloudStyle::Inked) {
         p.setPen(QPen(mix(kInk, light, 0.45), 2.0));
         p.setBrush(g);
         p.drawPath(path);
     } else {
         filled(p, path, g);
+    }
+}
+
+void snowfall(QPainter &p, int count, unsigned seed)
+{
+    art::Rng rng(seed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(rng.uniform(0, kW), rng.uniform(0, kH));
+        const qreal r = rng.uniform(1.2, 4.2);
+        p.setBrush(alpha(kWhite, rng.uniform(0.6, 1.0)));
+        p.drawEllipse(c, r, r);
     }
 }
 
@@ -212,7 +256,43 @@ void stream(QPainter &p, QPointF from, QPointF to, qreal nearWidth, const QColor
     water(p, path, colour.lighter(125), colour, 4);
 }
 
-// ----------------------------------------------------------------- plants
+void river(QPainter &p, const QVector<QPointF> &course, qreal nearWidth, const QColor &colour)
+{
+    // Banks either side of the course, from a thread far away to nearWidth at the near end.
+    const QPainterPath centre = curve(course);
+    QVector<QPointF> left, right;
+    const int n = 24;
+    for (int i = 0; i <= n; ++i) {
+        const qreal t = qreal(i) / n;
+        const qreal a = -centre.angleAtPercent(t) * kPi / 180;
+        const QPointF normal(-std::sin(a), std::cos(a));
+        const qreal half = nearWidth * 0.5 * (0.04 + 0.96 * std::pow(t, 1.7));
+        left.append(centre.pointAtPercent(t) + normal * half);
+        right.prepend(centre.pointAtPercent(t) - normal * half);
+    }
+    QPainterPath path = curve(left);
+    path.connectPath(curve(right));
+    path.closeSubpath();
+    water(p, path, colour.lighter(125), colour, 4);
+}
+
+void furrows(QPainter &p, const QPainterPath &shape, QPointF vanish, int count, const QColor &light,
+    const QColor &dark)
+{
+    const QRectF b = shape.boundingRect();
+    filled(p, shape, vgrad(b.top(), b.bottom(), light.darker(110), light));
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    // Stripes fan out from the vanishing point to a line well below the scene.
+    const qreal far = kH + 300, spread = kW * 4;
+    for (int i = 0; i < count; ++i) {
+        const qreal t0 = qreal(i) / count, t1 = (i + 0.45) / count;
+        const QPointF a(vanish.x() + (t0 - 0.5) * spread, far),
+            c(vanish.x() + (t1 - 0.5) * spread, far);
+        filled(p, poly({ vanish, a, c }), vgrad(b.top(), b.bottom(), dark.lighter(115), dark));
+    }
+    p.restore();
+}
 
 void leaf(QPainter &p, QPointF base, qreal len, qreal angle, const QColor &colour)
 {
@@ -336,6 +416,67 @@ void tree(QPainter &p, QPointF base, qreal h, const QColor &colour, bool pointed
     else
         crownPath = ellipse(base - QPointF(0, h * 0.62), h * 0.32, h * 0.38);
     filled(p, crownPath, sideLit(crownPath.boundingRect(), colour, 1.6));
+}
+
+void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size, const QColor &colour)
+{
+    tube(p, curve({ root, root + (crown - root) * 0.5 + QPointF(size * 0.05, 0), crown }),
+        size * 0.16, kWood);
+    for (int s : { -1, 1 })
+        tube(p,
+            bend(crown + QPointF(0, size * 0.3), crown + QPointF(s * size * 0.25, size * 0.05),
+                crown + QPointF(s * size * 0.5, -size * 0.1)),
+            size * 0.07, kWood);
+    QPainterPath leaves;
+    leaves.setFillRule(Qt::WindingFill);
+    const QPointF lobes[] = { { -0.55, 0.0 }, { -0.3, -0.35 }, { 0.15, -0.45 }, { 0.55, -0.15 },
+        { 0.5, 0.2 }, { 0.0, 0.05 }, { -0.3, 0.25 } };
+    for (const QPointF &l : lobes)
+        leaves.addEllipse(crown + l * size, size * 0.38, size * 0.32);
+    leaves = leaves.simplified();
+    outlined(p, leaves, roundLit(leaves.boundingRect(), colour.lighter(118), colour.darker(130)));
+    for (const QPointF &l : { QPointF(-0.45, -0.1), QPointF(-0.15, -0.45), QPointF(0.3, -0.35) })
+        filled(p, ellipse(crown + l * size, size * 0.14, size * 0.09),
+            alpha(colour.lighter(150), 0.5));
+}
+
+void laurelWreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colour)
+{
+    const qreal band = std::max(2.5, rx * 0.1);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(ink(band + 3));
+    p.drawEllipse(c, rx, ry);
+    p.setPen(QPen(colour.darker(125), band));
+    p.drawEllipse(c, rx, ry);
+    // Leaves overlap round the ring, all pointing the same way round.
+    const int n = std::clamp(int(rx * 0.5), 8, 16);
+    const qreal len = std::max(10.0, rx * 0.6);
+    for (int i = 0; i < n; ++i) {
+        const qreal a = i * 2 * kPi / n;
+        const QPointF at = c + QPointF(std::cos(a) * rx, std::sin(a) * ry);
+        const qreal tangent = std::atan2(std::cos(a) * ry, -std::sin(a) * rx) * 180 / kPi;
+        leaf(p, at, len, tangent - 30, colour.lighter(110));
+        leaf(p, at, len * 0.9, tangent + 30, colour);
+    }
+}
+
+void grapes(QPainter &p, QPointF top, qreal size, const QColor &colour, Bunch bunch)
+{
+    if (bunch == Bunch::Heaped) {
+        heapedGrapes(p, top, size, colour);
+        return;
+    }
+    leaf(p, top, size * 0.55, -150, kGreen);
+    p.setPen(pen(kWood.darker(120), 2));
+    p.drawLine(top, top + QPointF(0, size * 0.12));
+    const int rows[] = { 4, 3, 3, 2, 1 };
+    const qreal g = size * 0.12;
+    for (int row = 0; row < 5; ++row)
+        for (int i = 0; i < rows[row]; ++i) {
+            const QPointF c = top
+                + QPointF((i - (rows[row] - 1) / 2.0) * g * 1.75, size * 0.22 + row * g * 1.55);
+            outlined(p, ellipse(c, g, g), ball(c, g * 1.2, colour), 1.4);
+        }
 }
 
 void flame(QPainter &p, QPointF base, qreal w, qreal h, qreal tilt)

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-// Things the figures hold or stand among: the suit props, crowns, pillars, towers, thrones and
-// the small symbols.
+// Things the figures hold, wear or use: the majors' suit props, crowns, keys and symbols, a
+// balance, a heart, the moon, ships and boats.
 
 namespace toolkit {
 
@@ -121,86 +121,6 @@ void crown(QPainter &p, QPointF c, qreal w, qreal h, int points, CrownStyle styl
     p.drawEllipse(QPointF(c.x(), c.y() + h * 0.02), h * 0.14, h * 0.14);
 }
 
-void pillar(QPainter &p, qreal x, qreal w, qreal top, qreal bottom, const QColor &light,
-    const QColor &shade)
-{
-    QLinearGradient g(x, 0, x + w, 0);
-    g.setColorAt(0, shade);
-    g.setColorAt(0.35, light);
-    g.setColorAt(1, shade);
-    outlined(p, poly({ { x, top }, { x + w, top }, { x + w, bottom }, { x, bottom } }), g);
-    p.setPen(QPen(alpha(shade.darker(120), 0.6), 1.5)); // fluting
-    for (int i = 1; i < 4; ++i)
-        p.drawLine(QPointF(x + w * i / 4.0, top + 8), QPointF(x + w * i / 4.0, bottom - 8));
-    outlined(p,
-        poly(
-            { { x - 10, top - 26 }, { x + w + 10, top - 26 }, { x + w + 4, top }, { x - 4, top } }),
-        hgrad(x - 10, x + w + 10, light, shade));
-    outlined(p,
-        poly({ { x - 4, bottom }, { x + w + 4, bottom }, { x + w + 12, bottom + 24 },
-            { x - 12, bottom + 24 } }),
-        hgrad(x - 12, x + w + 12, light, shade));
-}
-
-void templePillar(QPainter &p, qreal x0, qreal x1, const QColor &colour, const QString &letter,
-    const QColor &letterColour)
-{
-    const qreal w = x1 - x0;
-    QPainterPath shaft;
-    shaft.addRect(QRectF(x0, 60, w, 620));
-    outlined(p, shaft, sideLit(shaft.boundingRect(), colour, 1.5));
-    const QPainterPath cap = poly(
-        { QPointF(x0 - 12, 60), QPointF(x1 + 12, 60), QPointF(x1 + 4, 96), QPointF(x0 - 4, 96) });
-    outlined(p, cap, sideLit(cap.boundingRect(), colour, 1.5));
-    const QPainterPath lotus = smooth({ QPointF(x0 - 14, 60), QPointF(x0 + w * 0.2, 20),
-        QPointF(x0 + w * 0.5, 40), QPointF(x1 - w * 0.2, 20), QPointF(x1 + 14, 60) });
-    outlined(p, lotus, sideLit(lotus.boundingRect(), colour, 1.5));
-    const QPainterPath base = poly({ QPointF(x0 - 14, 680), QPointF(x1 + 14, 680),
-        QPointF(x1 + 18, 730), QPointF(x0 - 18, 730) });
-    outlined(p, base, sideLit(base.boundingRect(), colour, 1.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(letterColour);
-    p.drawPath(textPath(letter, 54, QPointF((x0 + x1) / 2, 150)));
-}
-
-void tower(
-    QPainter &p, qreal x, qreal w, qreal top, qreal base, const QColor &light, const QColor &shade)
-{
-    filled(p, poly({ { x, base }, { x, top }, { x + w, top }, { x + w, base } }),
-        hgrad(x, x + w, light, shade));
-    const qreal m = w / 5;
-    for (int i = 0; i < 5; i += 2) // battlements
-        filled(p,
-            poly({ { x + i * m, top }, { x + i * m, top - m }, { x + (i + 1) * m, top - m },
-                { x + (i + 1) * m, top } }),
-            hgrad(x, x + w, light, shade));
-    filled(p,
-        poly({ { x + w * 0.4, top + w * 0.6 }, { x + w * 0.6, top + w * 0.6 },
-            { x + w * 0.6, top + w * 1.1 }, { x + w * 0.4, top + w * 1.1 } }),
-        shade.darker(140));
-}
-
-void throne(QPainter &p, const QRectF &back, const QColor &stone, qreal armDrop)
-{
-    const QPainterPath backPath
-        = poly({ back.topLeft(), back.topRight(), back.bottomRight(), back.bottomLeft() });
-    outlined(p, backPath, sideLit(back, stone, 1.4));
-    p.setPen(QPen(stone.darker(140), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(back.adjusted(18, 18, -18, -back.height() * 0.48));
-    const qreal armTop = back.top() + back.height() * 0.57, floor = back.bottom() + armDrop;
-    for (const qreal x : { back.left() - 22, back.right() - 40 }) {
-        const QRectF a(x, armTop, 62, floor - armTop);
-        outlined(p, poly({ a.topLeft(), a.topRight(), a.bottomRight(), a.bottomLeft() }),
-            sideLit(a, stone.lighter(108), 1.4));
-    }
-    const QRectF step(back.left() - 50, floor, back.width() + 100, 40);
-    outlined(p,
-        poly({ step.topLeft(), step.topRight(), step.bottomRight() + QPointF(20, 0),
-            step.bottomLeft() - QPointF(20, 0) }),
-        sideLit(step, stone.darker(110)));
-}
-
 void infinity(QPainter &p, QPointF c, qreal halfWidth)
 {
     glow(p, c, halfWidth * 1.2, alpha(kGoldLight, 0.5));
@@ -266,6 +186,116 @@ void chain(QPainter &p, QPointF a, QPointF b, qreal sag)
         p.setPen(QPen(QColor(0xB8, 0xB8, 0xC4), 2.6));
         p.drawEllipse(pt, rx, ry);
     }
+}
+
+void balance(QPainter &p, QPointF top, qreal span, qreal tilt)
+{
+    const QColor brass(0xC8, 0x9A, 0x3A);
+    const QPointF pivot = top + QPointF(0, span * 0.16);
+    const qreal a = tilt * kPi / 180;
+    const QPointF half(std::cos(a) * span / 2, std::sin(a) * span / 2);
+    tube(p, ellipse(top, span * 0.05, span * 0.05), 3, brass);
+    tube(p, seg(top + QPointF(0, span * 0.05), pivot), 4, brass);
+    tube(p, seg(pivot - half, pivot + half), 5, brass);
+    for (const QPointF end : { pivot - half, pivot + half }) {
+        const QPointF pan = end + QPointF(0, span * 0.42);
+        p.setPen(pen(kInk, 1.3));
+        p.drawLine(end, pan + QPointF(-span * 0.14, 0));
+        p.drawLine(end, pan + QPointF(span * 0.14, 0));
+        const QPainterPath dish = bend(pan + QPointF(-span * 0.17, 0),
+            pan + QPointF(0, span * 0.08), pan + QPointF(span * 0.17, 0));
+        QPainterPath closedDish = dish;
+        closedDish.closeSubpath();
+        outlined(p, closedDish, sideLit(closedDish.boundingRect(), brass, 1.5), 2);
+    }
+}
+
+void heart(QPainter &p, QPointF c, qreal w, const QColor &colour)
+{
+    QPainterPath h(QPointF(c.x(), c.y() - w * 0.26));
+    h.cubicTo(c.x() + w * 0.08, c.y() - w * 0.52, c.x() + w * 0.5, c.y() - w * 0.56,
+        c.x() + w * 0.5, c.y() - w * 0.18);
+    h.cubicTo(c.x() + w * 0.5, c.y() + w * 0.12, c.x() + w * 0.2, c.y() + w * 0.32, c.x(),
+        c.y() + w * 0.56);
+    h.cubicTo(c.x() - w * 0.2, c.y() + w * 0.32, c.x() - w * 0.5, c.y() + w * 0.12, c.x() - w * 0.5,
+        c.y() - w * 0.18);
+    h.cubicTo(c.x() - w * 0.5, c.y() - w * 0.56, c.x() - w * 0.08, c.y() - w * 0.52, c.x(),
+        c.y() - w * 0.26);
+    QRadialGradient g(c + QPointF(-w * 0.2, -w * 0.22), w * 0.75);
+    g.setColorAt(0, colour.lighter(150));
+    g.setColorAt(0.35, colour);
+    g.setColorAt(1, colour.darker(170));
+    outlined(p, h, g, kLine * 1.2);
+    filled(
+        p, ellipse(c + QPointF(-w * 0.26, -w * 0.26), w * 0.08, w * 0.05), alpha(Qt::white, 0.55));
+}
+
+void crescent(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal angle)
+{
+    const qreal a = (angle - 90) * kPi / 180;
+    const QPainterPath moon = ellipse(c, r, r).subtracted(
+        ellipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.45, r * 0.88, r * 0.88));
+    outlined(p, moon, ball(c, r * 1.3, colour), 1.8);
+}
+
+void ship(QPainter &p, QPointF c, qreal len, bool facingLeft, const QColor &sail)
+{
+    const qreal L = len;
+    p.save();
+    p.translate(c);
+    if (facingLeft)
+        p.scale(-1, 1);
+    p.setPen(ink(2.0));
+    p.drawLine(QPointF(0, -L * 0.1), QPointF(0, -L * 1.0)); // mast
+    p.drawLine(QPointF(0, -L * 0.4), QPointF(L * 0.62, -L * 0.16)); // forestay
+    const QPainterPath canvas = smooth({ { -L * 0.3, -L * 0.86 }, { 0, -L * 0.9 },
+        { L * 0.3, -L * 0.86 }, { L * 0.36, -L * 0.55 }, { L * 0.32, -L * 0.26 }, { 0, -L * 0.22 },
+        { -L * 0.3, -L * 0.26 }, { -L * 0.24, -L * 0.55 } });
+    outlined(p, canvas, sideLit(canvas.boundingRect(), sail, 0.8), 2.0);
+    p.setPen(QPen(sail.darker(125), 1.4));
+    p.drawLine(QPointF(-L * 0.2, -L * 0.84), QPointF(-L * 0.2, -L * 0.27));
+    p.drawLine(QPointF(L * 0.15, -L * 0.86), QPointF(L * 0.18, -L * 0.24));
+    outlined(p, poly({ { 0, -L * 1.0 }, { L * 0.2, -L * 0.96 }, { 0, -L * 0.92 } }), kRed, 1.6);
+    const QPainterPath hull = smooth(
+        { { -L * 0.5, -L * 0.17 }, { 0, -L * 0.1 }, { L * 0.55, -L * 0.2 }, { L * 0.42, -L * 0.02 },
+            { L * 0.2, L * 0.05 }, { -L * 0.3, L * 0.05 }, { -L * 0.46, -L * 0.03 } },
+        true);
+    outlined(p, hull, vgrad(-L * 0.2, L * 0.05, kWood.lighter(115), kWood.darker(140)), 2.0);
+    p.setPen(QPen(kWood.darker(160), 1.4));
+    p.drawLine(QPointF(-L * 0.42, -L * 0.08), QPointF(L * 0.45, -L * 0.1));
+    p.restore();
+}
+
+void boat(QPainter &p, QPointF c, qreal length, const QColor &wood, bool nearSide)
+{
+    const qreal h = length * 0.14, l = length / 2;
+    const QPointF stern(c.x() - l, c.y() - h), bow(c.x() + l, c.y() - h * 1.1);
+    if (!nearSide) {
+        // The far gunwale stands a little higher than the near one: the inside shows between.
+        QPainterPath inside(stern);
+        inside.quadTo(QPointF(c.x(), c.y() - h * 1.15), bow);
+        inside.quadTo(QPointF(c.x(), c.y() - h * 0.4), stern);
+        outlined(p, inside, vgrad(c.y() - h, c.y() - h * 0.5, wood.darker(170), wood.darker(130)));
+        return;
+    }
+    QPainterPath hull(stern);
+    hull.cubicTo(QPointF(c.x() - l * 0.95, c.y()), QPointF(c.x() - l * 0.85, c.y() + h * 0.35),
+        QPointF(c.x() - l * 0.7, c.y() + h * 0.35));
+    hull.lineTo(c.x() + l * 0.7, c.y() + h * 0.35);
+    hull.cubicTo(
+        QPointF(c.x() + l * 0.88, c.y() + h * 0.35), QPointF(c.x() + l * 0.96, c.y()), bow);
+    hull.quadTo(QPointF(c.x(), c.y() - h * 0.4), stern);
+    outlined(p, hull, vgrad(c.y() - h, c.y() + h * 0.35, wood.lighter(115), wood.darker(135)));
+    // Planks follow the gunwale's sweep.
+    p.save();
+    p.setClipPath(hull);
+    p.setPen(QPen(wood.darker(150), 1.6));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 2; ++i)
+        p.drawPath(bend(stern + QPointF(0, i * h * 0.4),
+            QPointF(c.x(), c.y() - h * 0.55 + i * h * 0.4), bow + QPointF(0, i * h * 0.4)));
+    p.restore();
+    tube(p, bend(stern, QPointF(c.x(), c.y() - h * 0.62), bow), h * 0.16, wood.darker(115));
 }
 
 } // namespace toolkit

@@ -192,7 +192,7 @@ void wandsAce(QPainter &p)
     sandGround(p, 612);
     river(p, { { 300, 566 }, { 328, 606 }, { 302, 664 }, { 250, 745 } }, 110, kRiver);
 
-    suitWand(p, QPointF(250, 520), QPointF(250, 50), 40);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(250, 520), QPointF(250, 50), 40));
     handFromCloud(p, QPointF(250, 300), 1);
     driftingLeaf(p, QPointF(160, 200), 26, 120);
     driftingLeaf(p, QPointF(120, 380), 24, 60);
@@ -240,7 +240,7 @@ void wandsTwo(QPainter &p)
 
     // The staff fixed to the wall in an iron ring.
     ringHalf(p, QPointF(62, 560), 18, false);
-    suitWand(p, QPointF(62, 690), QPointF(62, 250), 20, true);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(62, 690), QPointF(62, 250), 20, true));
     ringHalf(p, QPointF(62, 560), 18, true);
 
     Figure lord;
@@ -250,8 +250,8 @@ void wandsTwo(QPainter &p)
     lord.under = QColor(0xC8, 0x5A, 0x2A);
     lord.hair = kHairDark;
     lord.face.look = 1;
-    capedFromBehind(p, lord, 645);
-    suitWand(p, QPointF(185, 690), QPointF(185, 220), 20);
+    figureFromBehind(p, lord, 645, BackStyle::Cloak);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(185, 690), QPointF(185, 220), 20));
     arm(p, lord, -1, QPointF(226, 470), QPointF(190, 470));
     arm(p, lord, 1, QPointF(392, 444), QPointF(410, 404));
     globe(p, QPointF(414, 374), 26);
@@ -279,8 +279,8 @@ void wandsThree(QPainter &p)
             { 120, 585 }, { -20, 600 } }),
         alpha(kGreen.lighter(110), 0.8));
 
-    suitWand(p, QPointF(60, 650), QPointF(60, 250), 22, true);
-    suitWand(p, QPointF(190, 660), QPointF(190, 260), 22);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(60, 650), QPointF(60, 250), 22, true));
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(190, 660), QPointF(190, 260), 22));
     Figure watcher;
     watcher.head = { 330, 372 };
     watcher.r = 28;
@@ -288,8 +288,8 @@ void wandsThree(QPainter &p)
     watcher.under = QColor(0xE0, 0x9A, 0x30);
     watcher.hair = kHairDark;
     watcher.face.look = -1;
-    capedFromBehind(p, watcher, 652);
-    suitWand(p, QPointF(444, 655), QPointF(444, 250), 22, true);
+    figureFromBehind(p, watcher, 652, BackStyle::Cloak);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(444, 655), QPointF(444, 250), 22, true));
     arm(p, watcher, 1, QPointF(404, 470), QPointF(438, 458));
     arm(p, watcher, -1, QPointF(286, 480), QPointF(290, 530));
 }
@@ -308,8 +308,8 @@ void wandsFour(QPainter &p)
             i % 2 ? kWhite : kRed.lighter(120));
 
     // The two staves behind, then the women, then the two near ones.
-    suitWand(p, QPointF(150, 580), QPointF(150, 300), 15, true);
-    suitWand(p, QPointF(350, 580), QPointF(350, 300), 15);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(150, 580), QPointF(150, 300), 15, true));
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(350, 580), QPointF(350, 300), 15));
     const struct
     {
         qreal x;
@@ -331,8 +331,8 @@ void wandsFour(QPainter &p)
         arm(p, f, -out, QPointF(w.x - out * 12, 470), QPointF(w.x - out * 4, 490));
         bouquet(p, QPointF(w.x + out * 30, 386), w.flowers);
     }
-    suitWand(p, QPointF(70, 700), QPointF(70, 170), 22);
-    suitWand(p, QPointF(430, 700), QPointF(430, 170), 22, true);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(70, 700), QPointF(70, 170), 22));
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(430, 700), QPointF(430, 170), 22, true));
     garland(p, QPointF(70, 190), QPointF(150, 306), 18);
     garland(p, QPointF(430, 190), QPointF(350, 306), 18);
     garland(p, QPointF(70, 190), QPointF(430, 190), 80);
@@ -370,7 +370,7 @@ void wandsFive(QPainter &p)
         f.hair = (int(m.x) / 10) % 2 ? kHairDark : kHairGold;
         f.face = { m.x < 250 ? 0.6 : -0.6, false, false, 0 };
         const QPointF d = m.top - m.foot;
-        suitWand(p, m.foot, m.top, 16, m.x > 250);
+        emblem(p, art::Suit::Wands, EmblemAt::staff(m.foot, m.top, 16, m.x > 250));
         standingFigure(p, f, m.ground);
         belt(p, f);
         const QPointF high = m.foot + d * m.high, low = m.foot + d * m.low;
@@ -397,14 +397,15 @@ void wandsSix(QPainter &p)
         f.under = QColor();
         f.hair = i % 2 ? kHairDark : kHairGold;
         f.face = { -0.4 * side, false, true, 0 };
-        suitWand(p, QPointF(staves[i], 372), QPointF(staves[i], 132), 15, i % 2);
+        emblem(p, art::Suit::Wands,
+            EmblemAt::staff(QPointF(staves[i], 372), QPointF(staves[i], 132), 15, i % 2));
         standingFigure(p, f, f.head.y() + f.r * 10);
         arm(p, f, -side, QPointF(staves[i] - side * 4, f.head.y() + 4), QPointF(staves[i], 372));
     }
     const QPointF at(250, 560);
     const qreal s = 0.8;
     shadowOn(p, at + QPointF(0, 130), 160);
-    horse(p, at, s, false, kWhite, kWhiteShade, QColor(0xE6, 0xDE, 0xD0));
+    horse(p, at, s, false, { kWhite, kWhiteShade, QColor(0xE6, 0xDE, 0xD0) });
     Figure victor;
     victor.r = 21;
     victor.robe = kRed;
@@ -416,7 +417,7 @@ void wandsSix(QPainter &p)
     const QPointF head = seat + QPointF(victor.r * 0.1, -victor.r * 4.4);
     laurelWreath(p, head + QPointF(0, -victor.r * 0.6), victor.r * 0.95, victor.r * 0.32, kLaurel);
     // The victor's own staff, held up in his forward hand, a wreath tied to its top.
-    suitWand(p, QPointF(294, 570), QPointF(290, 95), 17);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(294, 570), QPointF(290, 95), 17));
     hand(p, head + QPointF(victor.r * 2.7, victor.r * 3.8), victor.r * 0.36);
     laurelWreath(p, QPointF(290, 150), 28, 28, kLaurel);
 }
@@ -436,8 +437,9 @@ void wandsSeven(QPainter &p)
 
     // Six staves thrust up from below, their upper halves fanning apart.
     for (int i = 0; i < 6; ++i)
-        suitWand(p, QPointF(330 + i * 30, 705),
-            QPointF(232 + i * 50, 410 - std::sin(i * 0.6) * 100), 15, i % 2);
+        emblem(p, art::Suit::Wands,
+            EmblemAt::staff(QPointF(330 + i * 30, 705),
+                QPointF(232 + i * 50, 410 - std::sin(i * 0.6) * 100), 15, i % 2));
 
     // He braces on the ledge, feet apart, and parries with the staff across his body.
     Figure youth;
@@ -445,8 +447,8 @@ void wandsSeven(QPainter &p)
     youth.robe = kOrange;
     youth.legs = QColor(0x6A, 0x4A, 0x30);
     youth.hair = kHairDark;
-    const Stride stance = leaningWalker(p, youth, QPointF(140, 300), 420, false, -4);
-    suitWand(p, QPointF(30, 330), QPointF(290, 190), 17);
+    const Stride stance = walkingFigure(p, youth, 420, Walk::sideOn(QPointF(140, 300), false, -4));
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(30, 330), QPointF(290, 190), 17));
     const QPointF farShoulder = stance.shoulder - QPointF(youth.r * 0.5, -youth.r * 0.1);
     tube(p, bend(farShoulder, QPointF(100, 268), QPointF(84, 300)), youth.r * 0.7,
         kOrange.darker(110));
@@ -475,7 +477,7 @@ void wandsEight(QPainter &p)
     for (int i = 0; i < 8; ++i) {
         const QPointF mid
             = QPointF(255, 250) + across * ((i - 3.5) * 46) + dir * ((i % 3) * 14 - 14);
-        suitWand(p, mid - dir * 125, mid + dir * 125, 16, i % 2);
+        emblem(p, art::Suit::Wands, EmblemAt::staff(mid - dir * 125, mid + dir * 125, 16, i % 2));
     }
 }
 
@@ -490,7 +492,7 @@ void wandsNine(QPainter &p)
     // The fence: four staves each side, a gap in the middle where he keeps watch.
     for (int i = 0; i < 8; ++i) {
         const qreal x = i < 4 ? 28 + i * 44 : 340 + (i - 4) * 44;
-        suitWand(p, QPointF(x, 570), QPointF(x, 200), 15, i % 2);
+        emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(x, 570), QPointF(x, 200), 15, i % 2));
     }
     Figure guard;
     guard.head = { 236, 410 };
@@ -504,7 +506,7 @@ void wandsNine(QPainter &p)
     belt(p, guard);
     frown(p, guard.head, guard.r, guard.face.look);
     bandage(p, guard.head, guard.r);
-    suitWand(p, QPointF(302, 705), QPointF(302, 330), 18, true);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(302, 705), QPointF(302, 330), 18, true));
     arm(p, guard, 1, QPointF(292, 505), QPointF(300, 478));
     arm(p, guard, -1, QPointF(196, 530), QPointF(208, 575));
 }
@@ -523,12 +525,12 @@ void wandsTen(QPainter &p)
     bearer.legs = QColor(0x6A, 0x4A, 0x30);
     bearer.hair = kHairDark;
     bearer.face.closedEyes = true;
-    const Stride stride = leaningWalker(p, bearer, QPointF(165, 570), 690, false, 30);
+    const Stride stride = walkingFigure(p, bearer, 690, Walk::sideOn(QPointF(165, 570), false, 30));
     // The ten staves held upright against his chest, their tops fanning out over his head.
     for (int i = 0; i < 10; ++i) {
         const QPointF foot(238 + i * 11, 612 - std::abs(i - 4.5) * 2);
         const QPointF top(112 + i * 40, 126 + std::abs(i - 4.5) * 9);
-        suitWand(p, foot, top, 12, i % 2);
+        emblem(p, art::Suit::Wands, EmblemAt::staff(foot, top, 12, i % 2));
     }
     head(p, stride.body);
     tube(p, bend(stride.shoulder, QPointF(238, 566), QPointF(300, 548)), bearer.r * 0.7, kOrange);

@@ -139,48 +139,6 @@ void blossoms(QPainter &p, QPointF top, qreal r)
     for (const auto &a : at)
         rose(p, top + a * r * 1.4, r, QColor(0xF4, 0xA8, 0xB8));
 }
-// A horse reared up on its hind legs facing right, forelegs tucked, hind hooves on the ground
-// either side of `hooves`. At scale 1 it stands about 450 tall. Returns where a rider sits.
-QPointF rearingHorse(QPainter &p, QPointF hooves, qreal scale, const QColor &coat,
-    const QColor &shade, const QColor &mane)
-{
-    p.save();
-    p.translate(hooves);
-    p.scale(scale, scale);
-    const qreal line = kLine / scale, rim = kRim / scale;
-    const QColor far = shade.darker(108), hoof = kInk.lighter(160);
-    // Far legs and the tail behind the body.
-    limb(p, { { -30, -125 }, { 2, -90 }, { -38, -50 }, { -24, -10 } }, 22, far, rim);
-    limb(p, { { 100, -232 }, { 142, -206 }, { 182, -214 }, { 198, -246 } }, 18, far, rim);
-    outlined(p, ellipse({ -24, -6 }, 14, 7), hoof, line);
-    outlined(p, ellipse({ 200, -252 }, 8, 11), hoof, line);
-    limb(p, { { -60, -162 }, { -96, -128 }, { -112, -70 }, { -96, -12 } }, 22, mane, rim);
-    const QPainterPath body = smooth({ { -62, -150 }, { -44, -196 }, { 0, -222 }, { 40, -268 },
-        { 66, -318 }, { 96, -368 }, { 124, -414 }, { 150, -434 }, { 186, -412 }, { 218, -376 },
-        { 222, -352 }, { 200, -342 }, { 168, -348 }, { 150, -316 }, { 132, -262 }, { 118, -224 },
-        { 92, -182 }, { 50, -126 }, { 12, -86 }, { -30, -72 }, { -60, -98 } });
-    outlined(p, body, roundLit(QRectF(-70, -440, 300, 380), coat, shade), line);
-    // Mane down the crest of the neck.
-    outlined(p,
-        smooth({ { 56, -300 }, { 80, -352 }, { 110, -406 }, { 132, -440 }, { 124, -400 },
-            { 100, -350 }, { 74, -298 } }),
-        mane, line);
-    // Near legs: the hind leg folded under the haunch, the foreleg tucked up.
-    limb(p, { { -10, -132 }, { 24, -94 }, { -16, -52 }, { 10, -12 } }, 26, coat, rim);
-    outlined(p, ellipse({ 14, -6 }, 15, 7), hoof, line);
-    limb(p, { { 112, -236 }, { 152, -224 }, { 172, -268 }, { 152, -300 } }, 20, coat, rim);
-    outlined(p, ellipse({ 148, -308 }, 9, 12), hoof, line);
-    // Ear, eye, nostril.
-    outlined(p, smooth({ { 126, -418 }, { 118, -452 }, { 142, -430 } }), coat, line);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(168, -402), 5, 5.5);
-    p.drawEllipse(QPointF(212, -362), 3.5, 3);
-    p.setPen(ink(1.8 / scale));
-    p.drawLine(QPointF(218, -350), QPointF(202, -346));
-    p.restore();
-    return hooves + QPointF(16, -266) * scale;
-}
 
 } // namespace
 
@@ -206,7 +164,7 @@ void wandsPage(QPainter &p)
     head(p, page);
     featheredCap(p, page.head, page.r, kOrange, kRed);
     // He holds the staff before him in both hands and looks up to its top.
-    suitWand(p, QPointF(292, 700), QPointF(292, 70), 24);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(292, 700), QPointF(292, 70), 24));
     arm(p, page, 1, QPointF(282, 420), QPointF(288, 392));
     arm(p, page, -1, QPointF(208, 470), QPointF(286, 470));
 }
@@ -223,8 +181,10 @@ void wandsKnight(QPainter &p)
     const QPointF hooves(190, 650);
     filled(p, ellipse(hooves + QPointF(0, 4), 100, 14), alpha(kOchreDark.darker(140), 0.35));
     cloud(p, hooves + QPointF(-70, -6), 90, kSand.lighter(108), kSandShade);
-    const QPointF seat = rearingHorse(p, hooves, 1.0, QColor(0xB0, 0x5A, 0x2A),
-        QColor(0x7A, 0x36, 0x18), QColor(0x4A, 0x22, 0x10));
+    horse(p, hooves, 1.0, false,
+        { QColor(0xB0, 0x5A, 0x2A), QColor(0x7A, 0x36, 0x18), QColor(0x4A, 0x22, 0x10) },
+        Gait::Rear);
+    const QPointF seat = saddle(hooves, 1.0, false, Gait::Rear);
     cloud(p, hooves + QPointF(60, 0), 70, kSand.lighter(108), kSandShade);
     Figure knight;
     knight.r = 25;
@@ -242,7 +202,8 @@ void wandsKnight(QPainter &p)
     helmet(p, head, knight.r, kOrange, 1);
     // The staff held aloft in his forward hand.
     const QPointF grip = head + QPointF(knight.r * 2.7, knight.r * 3.8);
-    suitWand(p, grip + QPointF(10, 80), grip + QPointF(-50, -330), 19);
+    emblem(p, art::Suit::Wands,
+        EmblemAt::staff(grip + QPointF(10, 80), grip + QPointF(-50, -330), 19));
     hand(p, grip, knight.r * 0.38);
     p.restore();
 }
@@ -253,7 +214,7 @@ void wandsQueen(QPainter &p)
     land(p, ridge(470, 20, 1.2, 0.4), kSand, kSandShade);
     sandGround(p, 560);
     const QRectF back(150, 150, 200, 300);
-    archedThrone(p, back, QColor(0xE0, 0x80, 0x2E), 120);
+    throne(p, back, QColor(0xE0, 0x80, 0x2E), 120, ThroneStyle::Arched);
     sunflower(p, QPointF(250, 178), 20);
     for (int side : { -1, 1 })
         lionHead(p, QPointF(250 + side * 84, 232), 22, kGold, kGold.darker(120), 0);
@@ -268,7 +229,7 @@ void wandsQueen(QPainter &p)
     queen.face = { 0, false, true, 0 };
     seatedFigure(p, queen, 450, 600);
     crown(p, queen.head + QPointF(0, -queen.r * 0.8), 58, 30, 5, CrownStyle::Pearled);
-    suitWand(p, QPointF(128, 610), QPointF(128, 120), 20);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(128, 610), QPointF(128, 120), 20));
     arm(p, queen, -1, QPointF(160, 380), QPointF(132, 356));
     // The sunflower in her other hand.
     tube(p, bend(QPointF(346, 450), QPointF(352, 390), QPointF(352, 330)), 5, kGreen);
@@ -302,7 +263,7 @@ void wandsKing(QPainter &p)
     // The beard sits a little low so the eyes show under the tall crown.
     beard(p, king.head + QPointF(0, king.r * 0.18), king.r * 0.95, kHairDark, 1.8);
     crown(p, king.head + QPointF(0, -king.r * 1.32), 62, 52, 5);
-    suitWand(p, QPointF(374, 640), QPointF(374, 160), 22, true);
+    emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(374, 640), QPointF(374, 160), 22, true));
     blossoms(p, QPointF(374, 170), 9);
     arm(p, king, 1, QPointF(344, 384), QPointF(370, 364));
     arm(p, king, -1, QPointF(184, 392), QPointF(208, 440));
