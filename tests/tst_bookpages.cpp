@@ -519,7 +519,7 @@ void TestBookPages::workedReadingsQuoteTheProgram()
         QVERIFY(quoted.size() <= written.size());
         QCOMPARE(quoted, written.mid(written.size() - quoted.size()));
     }
-    QCOMPARE(boxes, 4);
+    QCOMPARE(boxes, 7);
 }
 
 QTEST_MAIN(TestBookPages)
