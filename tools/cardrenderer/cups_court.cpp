@@ -1,3 +1,4 @@
+#include "cups.h"
 #include "scenes.h"
 #include "toolkit.h"
 
@@ -11,10 +12,9 @@
 namespace scenes {
 
 using namespace toolkit;
+using namespace scenes::cups;
 
 namespace {
-
-constexpr auto kCups = art::Suit::Cups;
 
 // A fish heading along angle (0 swims right), len long from tail to snout.
 void fish(QPainter &p, QPointF c, qreal len, qreal angle, const QColor &colour)

@@ -1,3 +1,4 @@
+#include "pentacles.h"
 #include "scenes.h"
 #include "toolkit.h"
 
@@ -16,8 +17,8 @@ namespace scenes {
 namespace {
 
 using namespace toolkit;
+using namespace scenes::pentacles;
 
-const QColor kLeaf(0x4E, 0x7E, 0x36);
 const QColor kOak(0x5E, 0x7A, 0x2E);
 
 // Small wild flowers strewn over a meadow between y0 and y1, larger nearer us.

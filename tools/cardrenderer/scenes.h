@@ -31,7 +31,7 @@ void theSun(QPainter &p);
 void judgement(QPainter &p);
 void theWorld(QPainter &p);
 
-// Wands, in wands.cpp.
+// Wands: the numbered cards in wands.cpp, the courts in wands_court.cpp.
 void wandsAce(QPainter &p);
 void wandsTwo(QPainter &p);
 void wandsThree(QPainter &p);
@@ -47,7 +47,8 @@ void wandsKnight(QPainter &p);
 void wandsQueen(QPainter &p);
 void wandsKing(QPainter &p);
 
-// Cups, in cups.cpp.
+// Cups: the Ace to the Five in cups.cpp, the Six to the Ten in cups_06_10.cpp, the courts in
+// cups_court.cpp.
 void cupsAce(QPainter &p);
 void cupsTwo(QPainter &p);
 void cupsThree(QPainter &p);
@@ -63,7 +64,8 @@ void cupsKnight(QPainter &p);
 void cupsQueen(QPainter &p);
 void cupsKing(QPainter &p);
 
-// Swords, in swords.cpp.
+// Swords: the Ace to the Five in swords.cpp, the Six to the Ten in swords_06_10.cpp, the courts in
+// swords_court.cpp.
 void swordsAce(QPainter &p);
 void swordsTwo(QPainter &p);
 void swordsThree(QPainter &p);
@@ -79,7 +81,8 @@ void swordsKnight(QPainter &p);
 void swordsQueen(QPainter &p);
 void swordsKing(QPainter &p);
 
-// Pentacles, in pentacles.cpp.
+// Pentacles: the Ace to the Five in pentacles.cpp, the Six to the Ten in pentacles_06_10.cpp, the
+// courts in pentacles_court.cpp.
 void pentaclesAce(QPainter &p);
 void pentaclesTwo(QPainter &p);
 void pentaclesThree(QPainter &p);

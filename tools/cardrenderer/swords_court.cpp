@@ -1,5 +1,6 @@
 #include "art.h"
 #include "scenes.h"
+#include "swords.h"
 #include "toolkit.h"
 
 #include <QPainter>
@@ -15,8 +16,8 @@ namespace scenes {
 namespace {
 
 using namespace toolkit;
+using namespace scenes::swords;
 
-const QColor kViolet(0x6E, 0x5A, 0x9E);
 const QColor kSteelLight(0xD6, 0xDC, 0xE6);
 
 // A butterfly with open wings, carved or alive.

@@ -124,6 +124,11 @@ QPainterPath poly(const QVector<QPointF> &pts, bool closed)
     return path;
 }
 
+QPainterPath rectPath(qreal x, qreal y, qreal w, qreal h)
+{
+    return poly({ { x, y }, { x + w, y }, { x + w, y + h }, { x, y + h } });
+}
+
 QPainterPath smooth(const QVector<QPointF> &pts, bool closed)
 {
     QPainterPath path;

@@ -60,6 +60,7 @@ void halo(QPainter &p, QPointF c, qreal r, const QColor &core, qreal strength = 
 
 QPainterPath ellipse(QPointF c, qreal rx, qreal ry);
 QPainterPath poly(const QVector<QPointF> &pts, bool closed = true); // straight segments
+QPainterPath rectPath(qreal x, qreal y, qreal w, qreal h); // a rectangle, as a path
 // Smooth curve through every point (Catmull-Rom as cubics): organic outlines from few anchors.
 QPainterPath smooth(const QVector<QPointF> &pts, bool closed = true);
 QPainterPath curve(const QVector<QPointF> &pts); // smooth(pts, false)
@@ -92,6 +93,7 @@ void sky(QPainter &p, const QColor &top, const QColor &low, qreal horizon = kH *
 void sunDisc(QPainter &p, QPointF c, qreal r, const QColor &body, const QColor &rays, int nRays);
 void stars(QPainter &p, int count, qreal maxY, unsigned seed); // night sky, same every run
 void snowfall(QPainter &p, int count, unsigned seed); // over the whole scene, same every run
+void rain(QPainter &p, int count, unsigned seed); // slanting, over the whole scene, same every run
 // Soft: four puffs, unoutlined. Inked: the same puffs ringed in a light ink. Long: low and
 // drawn out, as the wind leaves them, about a tenth as tall as wide.
 enum class CloudStyle { Soft, Inked, Long };
@@ -188,6 +190,8 @@ enum class HeadTurn { Front, Back, Left, Right }; // Left and Right: a profile f
 // A figure's neck and head in any turn; the profile and the back keep f.hair, f.hairLength,
 // f.beard and f.face (tilt, closed eyes, smile).
 void turnedHead(QPainter &p, const Figure &f, HeadTurn turn);
+// A cloth band tied over the eyes of f's head, its ends blowing out at one side.
+void blindfold(QPainter &p, const Figure &f);
 enum class HatStyle { Cap, Tall, Brimmed, Hood };
 // Headwear over a head of radius r at c, drawn after the head: a soft cap, a tall hat, a wide
 // brimmed hat, or a hood framing the face and falling onto the shoulders.
@@ -270,6 +274,12 @@ Stride walkingFigure(QPainter &p, const Figure &f, qreal groundY, const Walk &wa
 // A figure lying seen from the side, head at f.head, the body stretched length along dir on
 // the surface just below the head: on its back with the face up, or face down.
 void lyingFigure(QPainter &p, const Figure &f, int dir, qreal length, bool faceDown);
+// A figure kneeling on groundY, turned towards dir (-1 left, +1 right): the body upright, the
+// thigh forward to the knee, the shin folded back along the ground to the sole behind; ragged
+// dresses it in a patched robe. Arms by the caller, as for standingFigure.
+void kneelingFigure(QPainter &p, const Figure &f, qreal groundY, int dir, bool ragged);
+// Patches sewn on a poor garment, one s across at each point.
+void patches(QPainter &p, const QPainterPath &garment, const QVector<QPointF> &at, qreal s);
 // A figure kneeling seen from behind, head at hc: a robe strewn with roses or lilies.
 void kneelingFromBehind(QPainter &p, QPointF hc, qreal r, const QColor &robe, bool roses);
 
@@ -364,6 +374,8 @@ void throne(QPainter &p, const QRectF &back, const QColor &stone, qreal armDrop 
 void house(QPainter &p, QPointF base, qreal w, qreal h, const QColor &wall, const QColor &roof);
 // A wall of squared stones filling shape: courses rowH high, blocks about blockW long.
 void masonry(QPainter &p, const QPainterPath &shape, qreal rowH, qreal blockW, const QColor &stone);
+// A round-headed opening: its crown at top, straight sides down to bottom.
+QPainterPath archPath(qreal x0, qreal x1, qreal top, qreal bottom);
 // A round-headed stone arch round the opening (its top is the crown of the inner curve): a ring
 // of voussoirs thick wide and two jambs down to opening.bottom(). The opening is left unpainted.
 void stoneArch(QPainter &p, const QRectF &opening, qreal thick, const QColor &stone);

@@ -177,6 +177,15 @@ void masonry(QPainter &p, const QPainterPath &shape, qreal rowH, qreal blockW, c
     p.restore();
 }
 
+QPainterPath archPath(qreal x0, qreal x1, qreal top, qreal bottom)
+{
+    const qreal r = (x1 - x0) / 2;
+    QPainterPath path = rectPath(x0, top + r, x1 - x0, bottom - top - r);
+    path.setFillRule(Qt::WindingFill);
+    path.addEllipse(QPointF(x0 + r, top + r), r, r);
+    return path.simplified();
+}
+
 void stoneArch(QPainter &p, const QRectF &opening, qreal thick, const QColor &stone)
 {
     const qreal r = opening.width() / 2;

@@ -492,6 +492,43 @@ void lyingFigure(QPainter &p, const Figure &f, int dir, qreal length, bool faceD
     turnedHead(p, h, right ? HeadTurn::Right : HeadTurn::Left);
 }
 
+void kneelingFigure(QPainter &p, const Figure &f, qreal groundY, int dir, bool ragged)
+{
+    const QPointF c = f.head;
+    const qreal r = f.r, d = dir;
+    const qreal hipY = groundY - r * 2.6;
+    shoe(p, QPointF(c.x() - d * r * 2.2, groundY - r * 0.3), r, 0);
+    QPainterPath robe = robePath(f, hipY + r * 0.6, r * 2.0);
+    robe.setFillRule(Qt::WindingFill);
+    robe.addPath(smooth({ { c.x() - d * r * 1.8, hipY - r * 0.4 },
+        { c.x() + d * r * 0.8, hipY - r * 0.6 }, { c.x() + d * r * 2.5, groundY - r * 1.2 },
+        { c.x() + d * r * 2.9, groundY - r * 0.4 }, { c.x() + d * r * 2.4, groundY },
+        { c.x() - d * r * 2.0, groundY }, { c.x() - d * r * 2.1, groundY - r * 1.0 } }));
+    robe = robe.simplified();
+    outlined(p, robe, sideLit(robe.boundingRect(), f.robe, 1.4));
+    folds(p, robe,
+        { c + QPointF(-r * 1.1, r * 2.6), c + QPointF(r * 1.1, r * 2.6), { c.x(), hipY } },
+        { c + QPointF(-r * 1.6, r * 4.6), c + QPointF(r * 1.6, r * 4.6),
+            { c.x() + d * r * 2.4, groundY - r * 0.6 } },
+        f.robe.darker(140));
+    if (ragged)
+        patches(p, robe, { c + QPointF(-r * 1.3, r * 3.2), c + QPointF(d * r * 1.4, r * 5.2) },
+            r * 0.7);
+    head(p, f);
+}
+
+void patches(QPainter &p, const QPainterPath &garment, const QVector<QPointF> &at, qreal s)
+{
+    p.save();
+    p.setClipPath(garment, Qt::IntersectClip);
+    for (int i = 0; i < at.size(); ++i) {
+        const QPainterPath patch = poly({ at[i], at[i] + QPointF(s, s * 0.1),
+            at[i] + QPointF(s * 0.95, s * 0.9), at[i] + QPointF(-s * 0.05, s * 0.85) });
+        outlined(p, patch, i % 2 ? QColor(0x7A, 0x6A, 0x4E) : QColor(0x9E, 0x7C, 0x5A), 1.6);
+    }
+    p.restore();
+}
+
 void kneelingFromBehind(QPainter &p, QPointF hc, qreal r, const QColor &robe, bool roses)
 {
     const QPainterPath body

@@ -254,6 +254,23 @@ void turnedHead(QPainter &p, const Figure &f, HeadTurn turn)
     }
 }
 
+void blindfold(QPainter &p, const Figure &f)
+{
+    const QPointF c = f.head;
+    const qreal r = f.r;
+    const QPainterPath band = smooth({ c + QPointF(-r * 0.86, -r * 0.22), c + QPointF(0, -r * 0.3),
+        c + QPointF(r * 0.86, -r * 0.22), c + QPointF(r * 0.84, r * 0.14), c + QPointF(0, r * 0.1),
+        c + QPointF(-r * 0.84, r * 0.14) });
+    outlined(p, band, vgrad(c.y() - r * 0.3, c.y() + r * 0.14, kWhite, kWhiteShade), 2.0);
+    for (int i = 0; i < 2; ++i)
+        outlined(p,
+            smooth({ c + QPointF(r * 0.8, -r * 0.05),
+                c + QPointF(r * (1.3 + i * 0.2), r * (0.3 + i * 0.3)),
+                c + QPointF(r * (1.5 + i * 0.2), r * (0.9 + i * 0.3)),
+                c + QPointF(r * (1.2 + i * 0.15), r * (0.45 + i * 0.25)) }),
+            kWhiteShade, 1.8);
+}
+
 void hat(QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style)
 {
     const qreal x = c.x(), y = c.y();

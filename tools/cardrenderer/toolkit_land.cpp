@@ -127,6 +127,17 @@ void snowfall(QPainter &p, int count, unsigned seed)
     }
 }
 
+void rain(QPainter &p, int count, unsigned seed)
+{
+    art::Rng rng(seed);
+    p.setPen(QPen(QColor(0xDA, 0xDC, 0xE8, 130), 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < count; ++i) {
+        const QPointF a(rng.uniform(-80, kW), rng.uniform(-20, kH));
+        const qreal len = rng.uniform(26, 50);
+        p.drawLine(a, a + QPointF(len * 0.35, len));
+    }
+}
+
 QPainterPath ridge(qreal baseY, qreal amp, qreal freq, qreal phase, qreal sharp)
 {
     QPainterPath path(QPointF(-10, kH + 10));
