@@ -121,28 +121,6 @@ void cupsAce(QPainter &p)
 
 // ----------------------------------------------------------------- Two
 
-namespace {
-
-// The winged staff with two serpents, a lion's head between the wings.
-void caduceus(QPainter &p, QPointF top, qreal len)
-{
-    tube(p, seg(top + QPointF(0, 14), top + QPointF(0, len)), 9, kGold);
-    for (int s : { -1, 1 }) {
-        QVector<QPointF> spine;
-        for (int i = 0; i <= 8; ++i) {
-            const qreal t = i / 8.0;
-            spine.append(
-                top + QPointF(s * 22 * std::sin(t * 3 * kPi) * (1 - t * 0.4), 40 + t * (len - 70)));
-        }
-        serpent(p, spine, 8, s < 0 ? QColor(0x4E, 0x9A, 0x5E) : QColor(0x5A, 0x86, 0xB8), false);
-    }
-    for (int s : { -1, 1 })
-        wing(p, top + QPointF(s * 6, 24), 74, 42, s, kWhite);
-    lionHead(p, top + QPointF(0, 18), 21, QColor(0xD0, 0x4A, 0x36), QColor(0xA8, 0x2A, 0x22), 0);
-}
-
-} // namespace
-
 void cupsTwo(QPainter &p)
 {
     sky(p, kTurquoise, kPaleSky, 520);
@@ -192,17 +170,6 @@ void cupsTwo(QPainter &p)
 // ----------------------------------------------------------------- Three
 
 namespace {
-
-void pumpkin(QPainter &p, QPointF c, qreal r)
-{
-    const QColor orange(0xE8, 0x86, 0x2A);
-    for (int i : { -1, 1, 0 })
-        outlined(p, ellipse(c + QPointF(i * r * 0.45, 0), r * 0.6, r * 0.72),
-            ball(c + QPointF(i * r * 0.45, 0), r * 0.8, orange), 2.0);
-    tube(p,
-        bend(c - QPointF(0, r * 0.7), c + QPointF(r * 0.1, -r * 0.95), c + QPointF(r * 0.25, -r)),
-        r * 0.14, kGreenShade);
-}
 
 // A dancer's skirt swinging out to one side below her robe.
 void swirl(QPainter &p, const Figure &f, qreal groundY, int side)

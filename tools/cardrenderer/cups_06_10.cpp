@@ -16,19 +16,6 @@ using namespace scenes::cups;
 
 namespace {
 
-// A small white five-petalled flower with a gold heart.
-void blossom(QPainter &p, QPointF c, qreal r)
-{
-    QPainterPath petals;
-    petals.setFillRule(Qt::WindingFill);
-    for (int i = 0; i < 5; ++i) {
-        const qreal a = (i * 72 - 90) * kPi / 180;
-        petals.addEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.55, r * 0.5, r * 0.5);
-    }
-    outlined(p, petals.simplified(), ball(c, r * 1.3, kWhite), 1.6);
-    filled(p, ellipse(c, r * 0.3, r * 0.3), kGold);
-}
-
 // A cup holding a bunch of white flowers and leaves.
 void flowerCup(QPainter &p, QPointF base, qreal h)
 {

@@ -16,31 +16,6 @@ using namespace scenes::cups;
 
 namespace {
 
-// A fish heading along angle (0 swims right), len long from tail to snout.
-void fish(QPainter &p, QPointF c, qreal len, qreal angle, const QColor &colour)
-{
-    const qreal l = len;
-    p.save();
-    p.translate(c);
-    p.rotate(angle);
-    outlined(p,
-        poly(
-            { { -l * 0.3, 0 }, { -l * 0.52, -l * 0.2 }, { -l * 0.46, 0 }, { -l * 0.52, l * 0.2 } }),
-        colour.darker(115), 1.8);
-    const QPainterPath body = smooth({ { -l * 0.34, 0 }, { -l * 0.05, -l * 0.18 },
-        { l * 0.3, -l * 0.1 }, { l * 0.48, 0 }, { l * 0.3, l * 0.1 }, { -l * 0.05, l * 0.16 } });
-    outlined(p, body, vgrad(-l * 0.18, l * 0.16, colour.lighter(135), colour.darker(120)), 1.8);
-    p.setPen(QPen(colour.darker(140), 1.2));
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 3; ++i)
-        p.drawArc(QRectF(-l * 0.1 + i * l * 0.1, -l * 0.08, l * 0.1, l * 0.16), 90 * 16, 180 * 16);
-    p.drawLine(QPointF(l * 0.24, -l * 0.08), QPointF(l * 0.2, l * 0.08)); // gill
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(l * 0.34, -l * 0.03), l * 0.035, l * 0.035);
-    p.restore();
-}
-
 // Rows of rolling waves from y down to the bottom, darker towards us, white-crested.
 void rollingSea(QPainter &p, qreal y, int rows, qreal amp, const QColor &far, const QColor &near)
 {

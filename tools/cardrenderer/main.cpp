@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <cstdio>
@@ -22,7 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString deckFolder = QStringLiteral("cards/rider-veyle-ostry");
 constexpr int iconSizes[] = { 16, 24, 32, 48, 64, 128, 256, 512 };
 
 void fail(const QString &message)
@@ -100,6 +100,16 @@ bool loadFonts(const QString &dir)
     return true;
 }
 
+// The pictures lie in the output as the manifest lies among the program's data: its deck's
+// folder inside the cards folder.
+QString deckFolderOf(const QString &manifestPath)
+{
+    QDir dir = QFileInfo(manifestPath).absoluteDir();
+    const QString deck = dir.dirName();
+    dir.cdUp();
+    return dir.dirName() + u'/' + deck;
+}
+
 // Writes an image, making its folder first; returns an error message or an empty string.
 QString save(const QImage &image, const QString &path, const char *format, int quality)
 {
@@ -121,6 +131,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nivola-card-renderer"));
+    // The deck code's progress lines belong in the program's log, not the build's.
+    QLoggingCategory::setFilterRules(u"default.debug=false"_s);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the card pictures and the icon."));
@@ -142,6 +154,7 @@ int main(int argc, char *argv[])
     if (!loadFonts(parser.value(fontsOption)))
         return 1;
     const QDir out(parser.value(outOption));
+    const QString deckFolder = deckFolderOf(parser.value(manifestOption));
 
     // Every task is independent: one card in both sizes, or the whole icon set.
     std::vector<std::function<QString()>> tasks;
@@ -158,7 +171,7 @@ int main(int argc, char *argv[])
         return QString();
     });
     for (const auto &job : cards) {
-        tasks.emplace_back([&out, &job] {
+        tasks.emplace_back([&out, &job, &deckFolder] {
             const QImage full = card::render(job.face);
             QString error
                 = save(full, out.filePath(deckFolder + u"/1024/"_s + job.file), "webp", 88);

@@ -14,28 +14,6 @@ namespace {
 
 // ---------------------------------------- 4 The Emperor
 
-void ramHead(QPainter &p, QPointF c, qreal s)
-{
-    const QColor stone = kStone.lighter(118);
-    for (int d : { -1, 1 }) {
-        QPainterPath horn;
-        horn.moveTo(c + QPointF(d * s * 0.3, -s * 0.45));
-        horn.cubicTo(c + QPointF(d * s * 1.1, -s * 0.9), c + QPointF(d * s * 1.35, s * 0.2),
-            c + QPointF(d * s * 0.85, s * 0.35));
-        horn.cubicTo(c + QPointF(d * s * 0.55, s * 0.4), c + QPointF(d * s * 0.55, -s * 0.05),
-            c + QPointF(d * s * 0.8, -s * 0.05));
-        tube(p, horn, s * 0.28, kGold.darker(115));
-    }
-    QPainterPath face = smooth({ c + QPointF(-s * 0.38, -s * 0.55),
-        c + QPointF(s * 0.38, -s * 0.55), c + QPointF(s * 0.22, s * 0.5), c + QPointF(0, s * 0.75),
-        c + QPointF(-s * 0.22, s * 0.5) });
-    outlined(p, face, sideLit(face.boundingRect(), stone, 1.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(c + QPointF(-s * 0.18, -s * 0.15), s * 0.06, s * 0.08);
-    p.drawEllipse(c + QPointF(s * 0.18, -s * 0.15), s * 0.06, s * 0.08);
-}
-
 // ---------------------------------------- 6 The Lovers
 
 void flameTree(QPainter &p, QPointF base, qreal h)
@@ -133,16 +111,16 @@ void scenes::theEmperor(QPainter &p)
     p.setPen(QPen(stone.darker(140), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(128, 168, 244, 250));
-    ramHead(p, QPointF(128, 150), 40);
-    ramHead(p, QPointF(372, 150), 40);
+    carvedHead(p, QPointF(128, 150), 40, kStone.lighter(118), Carving::Ram);
+    carvedHead(p, QPointF(372, 150), 40, kStone.lighter(118), Carving::Ram);
     QPainterPath armL
         = poly({ QPointF(88, 430), QPointF(150, 430), QPointF(150, 690), QPointF(88, 690) });
     QPainterPath armR
         = poly({ QPointF(350, 430), QPointF(412, 430), QPointF(412, 690), QPointF(350, 690) });
     outlined(p, armL, sideLit(armL.boundingRect(), stone.lighter(108), 1.4));
     outlined(p, armR, sideLit(armR.boundingRect(), stone.lighter(108), 1.4));
-    ramHead(p, QPointF(119, 440), 30);
-    ramHead(p, QPointF(381, 440), 30);
+    carvedHead(p, QPointF(119, 440), 30, kStone.lighter(118), Carving::Ram);
+    carvedHead(p, QPointF(381, 440), 30, kStone.lighter(118), Carving::Ram);
     QPainterPath step
         = poly({ QPointF(60, 690), QPointF(440, 690), QPointF(460, 730), QPointF(40, 730) });
     outlined(p, step, sideLit(step.boundingRect(), stone.darker(110)));

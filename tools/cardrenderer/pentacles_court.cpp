@@ -21,41 +21,6 @@ using namespace scenes::pentacles;
 
 const QColor kOak(0x5E, 0x7A, 0x2E);
 
-// Small wild flowers strewn over a meadow between y0 and y1, larger nearer us.
-void meadowFlowers(QPainter &p, qreal y0, qreal y1, int count, unsigned seed)
-{
-    art::Rng rng(seed);
-    const QColor petals[]
-        = { kWhite, QColor(0xF2, 0xD0, 0x3A), QColor(0xD8, 0x5A, 0x4A), QColor(0xE8, 0xA0, 0xC0) };
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < count; ++i) {
-        const qreal y = rng.uniform(y0, y1);
-        const QPointF c(rng.uniform(-5, kW + 5), y);
-        const qreal s = 2 + 4 * (y - y0) / (y1 - y0);
-        p.setBrush(petals[rng.next() % 4]);
-        for (int k = 0; k < 5; ++k) {
-            const qreal a = k * 2 * kPi / 5;
-            p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * s, s * 0.75, s * 0.75);
-        }
-        p.setBrush(kGold);
-        p.drawEllipse(c, s * 0.55, s * 0.55);
-    }
-}
-
-// Tufts of grass strewn over the ground between y0 and y1.
-void tufts(QPainter &p, qreal y0, qreal y1, int count, unsigned seed, const QColor &colour)
-{
-    art::Rng rng(seed);
-    p.setPen(pen(colour, 2.2));
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < count; ++i) {
-        const QPointF c(rng.uniform(0, kW), rng.uniform(y0, y1));
-        const qreal h = 8 + 10 * (c.y() - y0) / (y1 - y0);
-        for (const qreal dx : { -0.6, 0.0, 0.6 })
-            p.drawLine(c, c + QPointF(dx * h, -h * (1 - std::abs(dx) * 0.4)));
-    }
-}
-
 // A sprig of oak: three lobed leaves and an acorn.
 void oakSprig(QPainter &p, QPointF at, qreal s, qreal angle)
 {
@@ -85,67 +50,6 @@ void helm(QPainter &p, QPointF c, qreal r, const QColor &steel)
             { c.x() + r * 0.95, c.y() - r * 0.45 }, { c.x(), c.y() - r * 0.62 } });
     outlined(p, visor, sideLit(visor.boundingRect(), steel.lighter(115), 1.8));
     oakSprig(p, QPointF(c.x(), c.y() - r * 1.3), r * 0.9, -90);
-}
-
-void goatHead(QPainter &p, QPointF c, qreal s, const QColor &stone)
-{
-    for (const int d : { -1, 1 })
-        tube(p,
-            curve({ c + QPointF(d * s * 0.3, -s * 0.5), c + QPointF(d * s * 0.9, -s * 1.1),
-                c + QPointF(d * s * 1.3, -s * 0.6), c + QPointF(d * s * 1.1, -s * 0.2) }),
-            s * 0.22, stone.darker(115));
-    const QPainterPath faceP = smooth({ c + QPointF(-s * 0.5, -s * 0.5),
-        c + QPointF(s * 0.5, -s * 0.5), c + QPointF(s * 0.35, s * 0.5), c + QPointF(0, s * 0.9),
-        c + QPointF(-s * 0.35, s * 0.5) });
-    outlined(p, faceP, roundLit(faceP.boundingRect(), stone.lighter(112), stone.darker(120)));
-    outlined(p,
-        smooth({ c + QPointF(-s * 0.15, s * 0.8), c + QPointF(s * 0.15, s * 0.8),
-            c + QPointF(0, s * 1.3) }),
-        stone.darker(110)); // beard
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    for (const int d : { -1, 1 })
-        p.drawEllipse(c + QPointF(d * s * 0.22, -s * 0.1), s * 0.08, s * 0.05);
-}
-
-void bullHead(QPainter &p, QPointF c, qreal s, const QColor &stone)
-{
-    for (const int d : { -1, 1 })
-        tube(p,
-            curve({ c + QPointF(d * s * 0.5, -s * 0.3), c + QPointF(d * s * 1.1, -s * 0.5),
-                c + QPointF(d * s * 1.2, -s * 1.0) }),
-            s * 0.24, QColor(0xE8, 0xDC, 0xC0));
-    const QPainterPath faceP = smooth({ c + QPointF(-s * 0.6, -s * 0.5),
-        c + QPointF(s * 0.6, -s * 0.5), c + QPointF(s * 0.45, s * 0.4), c + QPointF(0, s * 0.75),
-        c + QPointF(-s * 0.45, s * 0.4) });
-    outlined(p, faceP, roundLit(faceP.boundingRect(), stone.lighter(112), stone.darker(125)));
-    outlined(p, ellipse(c + QPointF(0, s * 0.5), s * 0.36, s * 0.24), stone.lighter(120)); // muzzle
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    for (const int d : { -1, 1 }) {
-        p.drawEllipse(c + QPointF(d * s * 0.25, -s * 0.08), s * 0.08, s * 0.06);
-        p.drawEllipse(c + QPointF(d * s * 0.14, s * 0.52), s * 0.06, s * 0.05);
-    }
-}
-
-// A brown rabbit sitting up, facing left, paws at `at`.
-void rabbit(QPainter &p, QPointF at, qreal s)
-{
-    const QColor fur(0xA8, 0x86, 0x62);
-    const QPainterPath body = smooth(
-        { at + QPointF(-s * 0.1, 0), at + QPointF(s * 1.1, 0), at + QPointF(s * 1.2, -s * 0.7),
-            at + QPointF(s * 0.6, -s * 1.2), at + QPointF(s * 0.05, -s * 0.8) });
-    outlined(p, body, roundLit(body.boundingRect(), fur.lighter(115), fur.darker(125)));
-    outlined(p, ellipse(at + QPointF(s * 1.18, -s * 0.3), s * 0.2, s * 0.2), kWhite); // tail
-    for (const qreal d : { 0.0, 0.22 })
-        outlined(p, ellipse(at + QPointF(s * (0.32 + d), -s * 1.75), s * 0.12, s * 0.42),
-            roundLit(QRectF(at.x(), at.y() - s * 2.2, s, s), fur, fur.darker(130)));
-    const QPointF h = at + QPointF(s * 0.15, -s * 1.2);
-    outlined(p, ellipse(h, s * 0.36, s * 0.3), ball(h, s * 0.4, fur));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(h + QPointF(-s * 0.1, -s * 0.05), s * 0.06, s * 0.06);
-    p.drawEllipse(h + QPointF(-s * 0.34, s * 0.04), s * 0.05, s * 0.04);
 }
 
 } // namespace
@@ -253,7 +157,7 @@ void pentaclesQueen(QPainter &p)
         outlined(p, ellipse(c, 13, 12), ball(c, 14, stone.lighter(110)), 1.8);
         leaf(p, c - QPointF(0, 12), 14, -60, stone.darker(115));
     }
-    goatHead(p, { 250, 190 }, 26, stone);
+    carvedHead(p, { 250, 190 }, 26, stone, Carving::Goat);
     for (const qreal x : { 110.0, 330.0 })
         outlined(p, poly({ { x, 430 }, { x + 60, 430 }, { x + 60, 600 }, { x, 600 } }),
             sideLit(QRectF(x, 430, 60, 170), stone.lighter(106), 1.4));
@@ -311,7 +215,7 @@ void pentaclesKing(QPainter &p)
     throne(p, QRectF(140, 140, 220, 330), stone, 70);
     for (const QPointF &c :
         { QPointF(150, 140), QPointF(350, 140), QPointF(149, 440), QPointF(351, 440) })
-        bullHead(p, c, 22, stone);
+        carvedHead(p, c, 22, stone, Carving::Bull);
 
     Figure f;
     f.head = { 250, 262 };

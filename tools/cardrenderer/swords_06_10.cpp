@@ -25,35 +25,6 @@ void planted(QPainter &p, QPointF base, qreal len, qreal slim, const QColor &soi
         1.8);
 }
 
-// A striped tent with a pennant, its door at the middle.
-void tent(QPainter &p, QPointF base, qreal w, qreal h, const QColor &stripe)
-{
-    const QPainterPath body = smooth(
-        { base + QPointF(-w / 2, 0), base + QPointF(-w * 0.36, -h * 0.5), base + QPointF(0, -h),
-            base + QPointF(w * 0.36, -h * 0.5), base + QPointF(w / 2, 0) },
-        true);
-    outlined(p, body, sideLit(body.boundingRect(), QColor(0xF0, 0xE8, 0xD8)));
-    p.save();
-    p.setClipPath(body);
-    for (int i = -3; i <= 3; i += 2)
-        filled(p,
-            poly({ base + QPointF(0, -h), base + QPointF(i * w / 7, 0),
-                base + QPointF((i + 1) * w / 7, 0) }),
-            stripe);
-    p.restore();
-    outlined(p,
-        poly({ base + QPointF(-w * 0.08, 0), base + QPointF(0, -h * 0.4),
-            base + QPointF(w * 0.08, 0) }),
-        QColor(0x3A, 0x30, 0x2A), 1.8);
-    outlined(p, body, Qt::NoBrush);
-    p.setPen(ink(2));
-    p.drawLine(base + QPointF(0, -h), base + QPointF(0, -h - 26));
-    outlined(p,
-        poly({ base + QPointF(0, -h - 26), base + QPointF(22, -h - 20),
-            base + QPointF(0, -h - 14) }),
-        stripe, 1.5);
-}
-
 } // namespace
 
 void swordsSix(QPainter &p)

@@ -20,22 +20,6 @@ using namespace scenes::swords;
 
 const QColor kSteelLight(0xD6, 0xDC, 0xE6);
 
-// A butterfly with open wings, carved or alive.
-void butterfly(QPainter &p, QPointF c, qreal s, const QColor &colour)
-{
-    for (int side : { -1, 1 }) {
-        outlined(p, ellipse(c + QPointF(side * s * 0.45, -s * 0.22), s * 0.46, s * 0.36),
-            ball(c + QPointF(side * s * 0.45, -s * 0.22), s * 0.5, colour), 1.6);
-        outlined(p, ellipse(c + QPointF(side * s * 0.32, s * 0.32), s * 0.3, s * 0.26),
-            ball(c + QPointF(side * s * 0.32, s * 0.32), s * 0.34, colour.darker(110)), 1.6);
-    }
-    outlined(p, ellipse(c, s * 0.09, s * 0.42), colour.darker(150), 1.4);
-    p.setPen(ink(1.4));
-    for (int side : { -1, 1 })
-        p.drawPath(bend(c + QPointF(0, -s * 0.38), c + QPointF(side * s * 0.14, -s * 0.62),
-            c + QPointF(side * s * 0.3, -s * 0.74)));
-}
-
 // An open hand raised, palm out, fingers up.
 void openHand(QPainter &p, QPointF c, qreal r, qreal tilt)
 {

@@ -86,7 +86,7 @@ void folds(QPainter &p, const QPainterPath &garment, const QVector<QPointF> &fro
     const QVector<QPointF> &to, const QColor &colour, qreal width = 2.0);
 
 // ----------------------------------------------------------------- sky, land and water
-// (toolkit_land.cpp, as are plants)
+// (toolkit_land.cpp)
 
 void sky(QPainter &p, const QColor &top, const QColor &low, qreal horizon = kH * 0.7);
 // A sun with alternating long and short rays and a halo.
@@ -124,6 +124,7 @@ void furrows(QPainter &p, const QPainterPath &shape, QPointF vanish, int count, 
     const QColor &dark);
 
 // ----------------------------------------------------------------- plants
+// (toolkit_plants.cpp)
 
 void leaf(QPainter &p, QPointF base, qreal len, qreal angle, const QColor &colour = kGreen);
 // Five petals round a spiral heart, or round a plain heart of the given colour.
@@ -144,6 +145,16 @@ void laurelWreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colo
 enum class Bunch { Hanging, Heaped };
 void grapes(
     QPainter &p, QPointF top, qreal size, const QColor &colour, Bunch bunch = Bunch::Hanging);
+void blossom(QPainter &p, QPointF c, qreal r); // small, white, five-petalled, gold heart
+void pumpkin(QPainter &p, QPointF c, qreal r); // ribbed, orange, with its stalk
+// Small wild flowers strewn over a meadow between y0 and y1, larger nearer us; same every run.
+void meadowFlowers(QPainter &p, qreal y0, qreal y1, int count, unsigned seed);
+// Tufts of grass strewn over the ground between y0 and y1; same every run.
+void tufts(QPainter &p, qreal y0, qreal y1, int count, unsigned seed, const QColor &colour);
+
+// ----------------------------------------------------------------- fire and lightning
+// (toolkit_land.cpp)
+
 void flame(QPainter &p, QPointF base, qreal w, qreal h, qreal tilt = 0);
 void yod(QPainter &p, QPointF c, qreal size, const QColor &colour, qreal angle = 0); // a drop
 void lightning(QPainter &p, const QVector<QPointF> &pts);
@@ -316,6 +327,17 @@ void bird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle 
     BirdStyle style = BirdStyle::Near);
 // A lion's head facing us, s is about its radius; gape 0 shut to 1 open.
 void lionHead(QPainter &p, QPointF c, qreal s, const QColor &fur, const QColor &mane, qreal gape);
+// A beast's head carved in stone, facing us, s about its radius: the ram's horns are gilded.
+enum class Carving { Ram, Goat, Bull };
+void carvedHead(QPainter &p, QPointF c, qreal s, const QColor &stone, Carving beast);
+// A fish heading along angle (0 swims right), len long from tail to snout.
+void fish(QPainter &p, QPointF c, qreal len, qreal angle, const QColor &colour);
+void butterfly(QPainter &p, QPointF c, qreal s, const QColor &colour); // open wings
+void rabbit(QPainter &p, QPointF at, qreal s); // brown, sitting up, facing left, paws at `at`
+// A black cat sitting up, facing us, paws together at `paws`; s is its height.
+void blackCat(QPainter &p, QPointF paws, qreal s);
+// A small salamander curling its tail, head towards `dir`; len is nose to tail.
+void salamander(QPainter &p, QPointF c, qreal len, int dir, const QColor &colour);
 void serpent(
     QPainter &p, const QVector<QPointF> &spine, qreal w, const QColor &colour, bool headDown);
 void skull(QPainter &p, QPointF c, qreal r);
@@ -345,6 +367,10 @@ void balance(QPainter &p, QPointF top, qreal span, qreal tilt = 0);
 void heart(QPainter &p, QPointF c, qreal w, const QColor &colour); // w wide, a little taller
 // A crescent moon; angle turns the lit side, 0 lights the bottom, 90 the left.
 void crescent(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal angle = 0);
+// The winged staff with two serpents, a lion's head between the wings: its top at top, len long.
+void caduceus(QPainter &p, QPointF top, qreal len);
+// A striped tent w wide and h tall standing on base, a pennant on top, its door at the middle.
+void tent(QPainter &p, QPointF base, qreal w, qreal h, const QColor &stripe);
 // A sailing ship sitting on the water line at c, hull len long, bow to the right or left.
 void ship(QPainter &p, QPointF c, qreal len, bool facingLeft, const QColor &sail = kWhite);
 // A flat-bottomed boat seen from the side, c the middle of its waterline. Draw the far side

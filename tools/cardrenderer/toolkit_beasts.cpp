@@ -6,7 +6,7 @@
 #include <cmath>
 
 // Beasts and bones: the horse in four gaits and its rider, dogs and the wolf, birds near and
-// far, the lion, the serpent, the skull.
+// far, the lion, beasts carved in stone, small creatures, the serpent, the skull.
 
 namespace toolkit {
 
@@ -302,6 +302,68 @@ void distantBird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal
     p.restore();
 }
 
+void ramHead(QPainter &p, QPointF c, qreal s, const QColor &stone)
+{
+    for (int d : { -1, 1 }) {
+        QPainterPath horn;
+        horn.moveTo(c + QPointF(d * s * 0.3, -s * 0.45));
+        horn.cubicTo(c + QPointF(d * s * 1.1, -s * 0.9), c + QPointF(d * s * 1.35, s * 0.2),
+            c + QPointF(d * s * 0.85, s * 0.35));
+        horn.cubicTo(c + QPointF(d * s * 0.55, s * 0.4), c + QPointF(d * s * 0.55, -s * 0.05),
+            c + QPointF(d * s * 0.8, -s * 0.05));
+        tube(p, horn, s * 0.28, kGold.darker(115));
+    }
+    QPainterPath face = smooth({ c + QPointF(-s * 0.38, -s * 0.55),
+        c + QPointF(s * 0.38, -s * 0.55), c + QPointF(s * 0.22, s * 0.5), c + QPointF(0, s * 0.75),
+        c + QPointF(-s * 0.22, s * 0.5) });
+    outlined(p, face, sideLit(face.boundingRect(), stone, 1.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(c + QPointF(-s * 0.18, -s * 0.15), s * 0.06, s * 0.08);
+    p.drawEllipse(c + QPointF(s * 0.18, -s * 0.15), s * 0.06, s * 0.08);
+}
+
+void goatHead(QPainter &p, QPointF c, qreal s, const QColor &stone)
+{
+    for (const int d : { -1, 1 })
+        tube(p,
+            curve({ c + QPointF(d * s * 0.3, -s * 0.5), c + QPointF(d * s * 0.9, -s * 1.1),
+                c + QPointF(d * s * 1.3, -s * 0.6), c + QPointF(d * s * 1.1, -s * 0.2) }),
+            s * 0.22, stone.darker(115));
+    const QPainterPath faceP = smooth({ c + QPointF(-s * 0.5, -s * 0.5),
+        c + QPointF(s * 0.5, -s * 0.5), c + QPointF(s * 0.35, s * 0.5), c + QPointF(0, s * 0.9),
+        c + QPointF(-s * 0.35, s * 0.5) });
+    outlined(p, faceP, roundLit(faceP.boundingRect(), stone.lighter(112), stone.darker(120)));
+    outlined(p,
+        smooth({ c + QPointF(-s * 0.15, s * 0.8), c + QPointF(s * 0.15, s * 0.8),
+            c + QPointF(0, s * 1.3) }),
+        stone.darker(110)); // beard
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (const int d : { -1, 1 })
+        p.drawEllipse(c + QPointF(d * s * 0.22, -s * 0.1), s * 0.08, s * 0.05);
+}
+
+void bullHead(QPainter &p, QPointF c, qreal s, const QColor &stone)
+{
+    for (const int d : { -1, 1 })
+        tube(p,
+            curve({ c + QPointF(d * s * 0.5, -s * 0.3), c + QPointF(d * s * 1.1, -s * 0.5),
+                c + QPointF(d * s * 1.2, -s * 1.0) }),
+            s * 0.24, QColor(0xE8, 0xDC, 0xC0));
+    const QPainterPath faceP = smooth({ c + QPointF(-s * 0.6, -s * 0.5),
+        c + QPointF(s * 0.6, -s * 0.5), c + QPointF(s * 0.45, s * 0.4), c + QPointF(0, s * 0.75),
+        c + QPointF(-s * 0.45, s * 0.4) });
+    outlined(p, faceP, roundLit(faceP.boundingRect(), stone.lighter(112), stone.darker(125)));
+    outlined(p, ellipse(c + QPointF(0, s * 0.5), s * 0.36, s * 0.24), stone.lighter(120)); // muzzle
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (const int d : { -1, 1 }) {
+        p.drawEllipse(c + QPointF(d * s * 0.25, -s * 0.08), s * 0.08, s * 0.06);
+        p.drawEllipse(c + QPointF(d * s * 0.14, s * 0.52), s * 0.06, s * 0.05);
+    }
+}
+
 } // namespace
 
 void horse(
@@ -445,6 +507,141 @@ void skull(QPainter &p, QPointF c, qreal r)
     for (int i = -2; i <= 2; ++i)
         p.drawLine(QPointF(c.x() + i * 0.13 * r, c.y() + 0.66 * r),
             QPointF(c.x() + i * 0.13 * r, c.y() + 0.85 * r));
+}
+
+void carvedHead(QPainter &p, QPointF c, qreal s, const QColor &stone, Carving beast)
+{
+    switch (beast) {
+    case Carving::Ram:
+        ramHead(p, c, s, stone);
+        break;
+    case Carving::Goat:
+        goatHead(p, c, s, stone);
+        break;
+    case Carving::Bull:
+        bullHead(p, c, s, stone);
+        break;
+    }
+}
+
+void fish(QPainter &p, QPointF c, qreal len, qreal angle, const QColor &colour)
+{
+    const qreal l = len;
+    p.save();
+    p.translate(c);
+    p.rotate(angle);
+    outlined(p,
+        poly(
+            { { -l * 0.3, 0 }, { -l * 0.52, -l * 0.2 }, { -l * 0.46, 0 }, { -l * 0.52, l * 0.2 } }),
+        colour.darker(115), 1.8);
+    const QPainterPath body = smooth({ { -l * 0.34, 0 }, { -l * 0.05, -l * 0.18 },
+        { l * 0.3, -l * 0.1 }, { l * 0.48, 0 }, { l * 0.3, l * 0.1 }, { -l * 0.05, l * 0.16 } });
+    outlined(p, body, vgrad(-l * 0.18, l * 0.16, colour.lighter(135), colour.darker(120)), 1.8);
+    p.setPen(QPen(colour.darker(140), 1.2));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i)
+        p.drawArc(QRectF(-l * 0.1 + i * l * 0.1, -l * 0.08, l * 0.1, l * 0.16), 90 * 16, 180 * 16);
+    p.drawLine(QPointF(l * 0.24, -l * 0.08), QPointF(l * 0.2, l * 0.08)); // gill
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(l * 0.34, -l * 0.03), l * 0.035, l * 0.035);
+    p.restore();
+}
+
+void butterfly(QPainter &p, QPointF c, qreal s, const QColor &colour)
+{
+    for (int side : { -1, 1 }) {
+        outlined(p, ellipse(c + QPointF(side * s * 0.45, -s * 0.22), s * 0.46, s * 0.36),
+            ball(c + QPointF(side * s * 0.45, -s * 0.22), s * 0.5, colour), 1.6);
+        outlined(p, ellipse(c + QPointF(side * s * 0.32, s * 0.32), s * 0.3, s * 0.26),
+            ball(c + QPointF(side * s * 0.32, s * 0.32), s * 0.34, colour.darker(110)), 1.6);
+    }
+    outlined(p, ellipse(c, s * 0.09, s * 0.42), colour.darker(150), 1.4);
+    p.setPen(ink(1.4));
+    for (int side : { -1, 1 })
+        p.drawPath(bend(c + QPointF(0, -s * 0.38), c + QPointF(side * s * 0.14, -s * 0.62),
+            c + QPointF(side * s * 0.3, -s * 0.74)));
+}
+
+void rabbit(QPainter &p, QPointF at, qreal s)
+{
+    const QColor fur(0xA8, 0x86, 0x62);
+    const QPainterPath body = smooth(
+        { at + QPointF(-s * 0.1, 0), at + QPointF(s * 1.1, 0), at + QPointF(s * 1.2, -s * 0.7),
+            at + QPointF(s * 0.6, -s * 1.2), at + QPointF(s * 0.05, -s * 0.8) });
+    outlined(p, body, roundLit(body.boundingRect(), fur.lighter(115), fur.darker(125)));
+    outlined(p, ellipse(at + QPointF(s * 1.18, -s * 0.3), s * 0.2, s * 0.2), kWhite); // tail
+    for (const qreal d : { 0.0, 0.22 })
+        outlined(p, ellipse(at + QPointF(s * (0.32 + d), -s * 1.75), s * 0.12, s * 0.42),
+            roundLit(QRectF(at.x(), at.y() - s * 2.2, s, s), fur, fur.darker(130)));
+    const QPointF h = at + QPointF(s * 0.15, -s * 1.2);
+    outlined(p, ellipse(h, s * 0.36, s * 0.3), ball(h, s * 0.4, fur));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(h + QPointF(-s * 0.1, -s * 0.05), s * 0.06, s * 0.06);
+    p.drawEllipse(h + QPointF(-s * 0.34, s * 0.04), s * 0.05, s * 0.04);
+}
+
+void blackCat(QPainter &p, QPointF paws, qreal s)
+{
+    const QColor fur(0x1C, 0x1A, 0x22), shine(0x3E, 0x3C, 0x4A);
+    limb(p,
+        curve({ paws + QPointF(s * 0.25, -s * 0.05), paws + QPointF(s * 0.55, -s * 0.02),
+            paws + QPointF(s * 0.62, -s * 0.3), paws + QPointF(s * 0.5, -s * 0.5) }),
+        s * 0.09, fur);
+    const QPainterPath body
+        = smooth({ paws + QPointF(-s * 0.3, 0), paws + QPointF(-s * 0.28, -s * 0.35),
+            paws + QPointF(-s * 0.14, -s * 0.62), paws + QPointF(s * 0.14, -s * 0.62),
+            paws + QPointF(s * 0.28, -s * 0.35), paws + QPointF(s * 0.3, 0) });
+    outlined(p, body, roundLit(body.boundingRect(), shine, fur));
+    const QPointF h = paws + QPointF(0, -s * 0.72);
+    for (int side : { -1, 1 })
+        outlined(p,
+            poly({ h + QPointF(side * s * 0.2, -s * 0.08), h + QPointF(side * s * 0.2, -s * 0.28),
+                h + QPointF(side * s * 0.05, -s * 0.14) }),
+            fur);
+    outlined(p, ellipse(h, s * 0.2, s * 0.17), ball(h, s * 0.25, shine));
+    p.setPen(Qt::NoPen);
+    for (int side : { -1, 1 }) {
+        p.setBrush(QColor(0xF2, 0xD0, 0x3A));
+        p.drawEllipse(h + QPointF(side * s * 0.08, -s * 0.02), s * 0.045, s * 0.035);
+        p.setBrush(kInk);
+        p.drawEllipse(h + QPointF(side * s * 0.08, -s * 0.02), s * 0.012, s * 0.03);
+    }
+    p.setBrush(QColor(0xD8, 0x8A, 0x8A));
+    p.drawEllipse(h + QPointF(0, s * 0.05), s * 0.02, s * 0.015);
+    // Front paws.
+    for (int side : { -1, 1 })
+        outlined(p, ellipse(paws + QPointF(side * s * 0.08, -s * 0.02), s * 0.06, s * 0.035), shine,
+            1.6);
+}
+
+void salamander(QPainter &p, QPointF c, qreal len, int dir, const QColor &colour)
+{
+    const qreal d = dir, u = len / 100;
+    const QVector<QPointF> spine { c + QPointF(d * 42 * u, -6 * u), c + QPointF(d * 20 * u, 0),
+        c + QPointF(-d * 6 * u, 2 * u), c + QPointF(-d * 28 * u, -6 * u),
+        c + QPointF(-d * 40 * u, -22 * u), c + QPointF(-d * 30 * u, -34 * u),
+        c + QPointF(-d * 20 * u, -24 * u) };
+    for (int side : { -1, 1 }) {
+        limb(p,
+            { c + QPointF(d * 18 * u, 0), c + QPointF(d * 24 * u, side * 9 * u + 6 * u),
+                c + QPointF(d * 30 * u, side * 8 * u + 10 * u) },
+            4 * u, colour.darker(110), kRim * 0.6);
+        limb(p,
+            { c + QPointF(-d * 10 * u, 2 * u), c + QPointF(-d * 14 * u, side * 8 * u + 8 * u),
+                c + QPointF(-d * 6 * u, side * 8 * u + 12 * u) },
+            4 * u, colour.darker(110), kRim * 0.6);
+    }
+    limb(p, spine, 9 * u, colour, kRim * 0.7);
+    outlined(p, ellipse(c + QPointF(d * 44 * u, -7 * u), 9 * u, 6 * u),
+        ball(c + QPointF(d * 44 * u, -8 * u), 9 * u, colour));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(c + QPointF(d * 47 * u, -10 * u), 1.6 * u, 1.6 * u);
+    p.setBrush(kGoldLight);
+    for (int i = 1; i < 5; ++i)
+        p.drawEllipse(curve(spine).pointAtPercent(i * 0.18), 1.8 * u, 1.8 * u);
 }
 
 } // namespace toolkit

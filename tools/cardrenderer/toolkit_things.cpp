@@ -298,4 +298,49 @@ void boat(QPainter &p, QPointF c, qreal length, const QColor &wood, bool nearSid
     tube(p, bend(stern, QPointF(c.x(), c.y() - h * 0.62), bow), h * 0.16, wood.darker(115));
 }
 
+void caduceus(QPainter &p, QPointF top, qreal len)
+{
+    tube(p, seg(top + QPointF(0, 14), top + QPointF(0, len)), 9, kGold);
+    for (int s : { -1, 1 }) {
+        QVector<QPointF> spine;
+        for (int i = 0; i <= 8; ++i) {
+            const qreal t = i / 8.0;
+            spine.append(
+                top + QPointF(s * 22 * std::sin(t * 3 * kPi) * (1 - t * 0.4), 40 + t * (len - 70)));
+        }
+        serpent(p, spine, 8, s < 0 ? QColor(0x4E, 0x9A, 0x5E) : QColor(0x5A, 0x86, 0xB8), false);
+    }
+    for (int s : { -1, 1 })
+        wing(p, top + QPointF(s * 6, 24), 74, 42, s, kWhite);
+    lionHead(p, top + QPointF(0, 18), 21, QColor(0xD0, 0x4A, 0x36), QColor(0xA8, 0x2A, 0x22), 0);
+}
+
+void tent(QPainter &p, QPointF base, qreal w, qreal h, const QColor &stripe)
+{
+    const QPainterPath body = smooth(
+        { base + QPointF(-w / 2, 0), base + QPointF(-w * 0.36, -h * 0.5), base + QPointF(0, -h),
+            base + QPointF(w * 0.36, -h * 0.5), base + QPointF(w / 2, 0) },
+        true);
+    outlined(p, body, sideLit(body.boundingRect(), QColor(0xF0, 0xE8, 0xD8)));
+    p.save();
+    p.setClipPath(body);
+    for (int i = -3; i <= 3; i += 2)
+        filled(p,
+            poly({ base + QPointF(0, -h), base + QPointF(i * w / 7, 0),
+                base + QPointF((i + 1) * w / 7, 0) }),
+            stripe);
+    p.restore();
+    outlined(p,
+        poly({ base + QPointF(-w * 0.08, 0), base + QPointF(0, -h * 0.4),
+            base + QPointF(w * 0.08, 0) }),
+        QColor(0x3A, 0x30, 0x2A), 1.8);
+    outlined(p, body, Qt::NoBrush);
+    p.setPen(ink(2));
+    p.drawLine(base + QPointF(0, -h), base + QPointF(0, -h - 26));
+    outlined(p,
+        poly({ base + QPointF(0, -h - 26), base + QPointF(22, -h - 20),
+            base + QPointF(0, -h - 14) }),
+        stripe, 1.5);
+}
+
 } // namespace toolkit
