@@ -320,6 +320,8 @@ void rider(QPainter &p, const Figure &f, QPointF seat, bool facingLeft);
 enum class Canine { SittingDog, HowlingDog, Wolf };
 void canine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
     const QColor &shade, Canine kind);
+// (toolkit_creatures.cpp, from here to the end of beasts)
+
 // Near: seen from above or below, wings spread span wide, heading right. Far: a curved stroke.
 enum class BirdStyle { Near, Far };
 // A bird in flight; angle turns it (90 dives straight down).
