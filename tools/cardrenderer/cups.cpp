@@ -128,7 +128,7 @@ void cupsTwo(QPainter &p)
         ridgeThrough({ { -10, 520 }, { 130, 500 }, { 250, 486 }, { 380, 506 }, { 510, 490 } }, 740),
         kGrass.lighter(110), kGrass);
     house(p, { 250, 494 }, 50, 32, kStoneWarm.lighter(110), QColor(0xB0, 0x4A, 0x3A));
-    tree(p, { 292, 496 }, 60, kGrassDeep, true);
+    tree(p, { 292, 496 }, 60, kGrassDeep, TreeShape::Pointed);
     ground(p, 600, kGrassDeep, kGrass);
     caduceus(p, { 250, 70 }, 240);
 
@@ -192,10 +192,10 @@ void cupsThree(QPainter &p)
 {
     sky(p, QColor(0x3E, 0x90, 0xD8), QColor(0xD8, 0xEE, 0xFA), 540);
     // A garden: trees behind the dancers.
-    tree(p, { 50, 520 }, 330, kGrassDeep, false);
-    tree(p, { 455, 520 }, 350, kGrassDeep, false);
-    tree(p, { 170, 500 }, 230, kGrassDeep.lighter(112), true);
-    tree(p, { 330, 500 }, 250, kGrassDeep.lighter(112), true);
+    tree(p, { 50, 520 }, 330, kGrassDeep, TreeShape::Round);
+    tree(p, { 455, 520 }, 350, kGrassDeep, TreeShape::Round);
+    tree(p, { 170, 500 }, 230, kGrassDeep.lighter(112), TreeShape::Pointed);
+    tree(p, { 330, 500 }, 250, kGrassDeep.lighter(112), TreeShape::Pointed);
     land(p, ridge(500, 10, 2, 0.4), kGrass.darker(110), kGrassDeep);
     for (int i = 0; i < 9; ++i)
         rose(p, { 20.0 + i * 58, 512.0 + (i % 2) * 10 }, 9, i % 3 ? kRose : kWhite);

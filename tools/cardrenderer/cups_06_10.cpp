@@ -335,8 +335,8 @@ void cupsTen(QPainter &p)
     land(p, ridgeThrough({ { -10, 520 }, { 150, 500 }, { 330, 530 }, { 510, 500 } }, 740),
         kGrass.lighter(112), kGrass);
     house(p, { 400, 514 }, 64, 42, kStoneWarm.lighter(108), QColor(0xB0, 0x4A, 0x3A));
-    tree(p, { 340, 520 }, 80, kGrassDeep, false);
-    tree(p, { 460, 510 }, 90, kGrassDeep, true);
+    tree(p, { 340, 520 }, 80, kGrassDeep, TreeShape::Round);
+    tree(p, { 460, 510 }, 90, kGrassDeep, TreeShape::Pointed);
     stream(p, { 300, 540 }, { 110, 720 }, 150, kSea);
     for (int i = 0; i < 10; ++i) {
         const qreal a = (168 - i * 156 / 9.0) * kPi / 180;

@@ -115,8 +115,8 @@ void cupsKnight(QPainter &p)
     land(p, ridge(360, 30, 1.4, 1.0), QColor(0x8C, 0xC0, 0x7A), QColor(0x5E, 0x98, 0x5A));
     land(p, ridge(450, 22, 1.1, 3.0), kGreen.lighter(120), kGreen);
     stream(p, { 330, 410 }, { 90, 720 }, 240, QColor(0x4A, 0x9C, 0xD0));
-    tree(p, { 450, 420 }, 100, kGreenShade, true);
-    tree(p, { 56, 400 }, 80, kGreenShade, false);
+    tree(p, { 450, 420 }, 100, kGreenShade, TreeShape::Pointed);
+    tree(p, { 56, 400 }, 80, kGreenShade, TreeShape::Round);
 
     const QPointF at(232, 452);
     const qreal scale = 1.05;

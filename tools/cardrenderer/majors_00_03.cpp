@@ -404,10 +404,11 @@ void scenes::theEmpress(QPainter &p)
     const QColor pine(0x2E, 0x6A, 0x40), oak(0x3F, 0x7E, 0x46);
     for (int i = 0; i < 9; ++i)
         tree(p, QPointF(-10 + i * 48, 440 - (i % 3) * 8), 190 + (i % 4) * 30, i % 2 ? pine : oak,
-            i % 2);
+            i % 2 ? TreeShape::Pointed : TreeShape::Round);
     for (int i = 0; i < 7; ++i)
         tree(p, QPointF(10 + i * 60, 460), 150 + (i % 3) * 20,
-            i % 2 ? oak.darker(110) : pine.darker(110), !(i % 2));
+            i % 2 ? oak.darker(110) : pine.darker(110),
+            i % 2 ? TreeShape::Round : TreeShape::Pointed);
     cloud(p, QPointF(440, 448), 120, QColor(0xF4, 0xFA, 0xFF));
     // Field of ripe wheat.
     QPainterPath field = ridge(470, 10, 1, 0.5);

@@ -61,7 +61,7 @@ void pentaclesPage(QPainter &p)
     // A copse on the horizon, a ploughed field, then the flowering meadow he stands in.
     for (int i = 0; i < 6; ++i)
         tree(p, QPointF(330 + i * 32, 474 - (i % 2) * 4), 110 + (i % 3) * 26,
-            i % 2 ? QColor(0x3E, 0x70, 0x34) : QColor(0x52, 0x84, 0x3C), false);
+            i % 2 ? QColor(0x3E, 0x70, 0x34) : QColor(0x52, 0x84, 0x3C), TreeShape::Round);
     const QPainterPath field = ridgeThrough({ { -10, 472 }, { 200, 466 }, { 510, 474 } }, 560);
     furrows(p, field, { 120, 430 }, 22, QColor(0xA0, 0x74, 0x48), QColor(0x72, 0x4E, 0x30));
     land(p, ridgeThrough({ { -10, 540 }, { 150, 530 }, { 330, 544 }, { 510, 532 } }, kH + 10),
@@ -90,7 +90,8 @@ void pentaclesKnight(QPainter &p)
 {
     sky(p, QColor(0xBC, 0xCE, 0x66), QColor(0xEE, 0xEE, 0xC0), 450);
     for (int i = 0; i < 9; ++i)
-        tree(p, QPointF(-20 + i * 62, 456), 70 + (i % 3) * 16, QColor(0x4E, 0x6A, 0x34), false);
+        tree(p, QPointF(-20 + i * 62, 456), 70 + (i % 3) * 16, QColor(0x4E, 0x6A, 0x34),
+            TreeShape::Round);
     const QPainterPath field = ridgeThrough({ { -10, 452 }, { 250, 448 }, { 510, 454 } }, kH + 10);
     furrows(p, field, { 250, 380 }, 30, QColor(0x8E, 0x62, 0x3C), QColor(0x5E, 0x3E, 0x24));
 

@@ -36,8 +36,8 @@ void swordsSix(QPainter &p)
     land(p,
         ridgeThrough({ { 230, 322 }, { 300, 296 }, { 380, 286 }, { 460, 300 }, { 520, 294 } }, 330),
         QColor(0x7E, 0xA4, 0x74), QColor(0x5C, 0x7E, 0x56));
-    tree(p, { 352, 300 }, 44, QColor(0x4E, 0x7A, 0x4C), true);
-    tree(p, { 420, 302 }, 36, QColor(0x4E, 0x7A, 0x4C), true);
+    tree(p, { 352, 300 }, 44, QColor(0x4E, 0x7A, 0x4C), TreeShape::Pointed);
+    tree(p, { 420, 302 }, 36, QColor(0x4E, 0x7A, 0x4C), TreeShape::Pointed);
     water(p, poly({ { 0, 326 }, { kW, 326 }, { kW, kH }, { 0, kH } }), QColor(0xA8, 0xB4, 0xC6),
         QColor(0x4E, 0x5C, 0x7A), 5, false);
     // Rough water on the near side, the wake behind the boat.

@@ -20,38 +20,6 @@ using namespace scenes::swords;
 
 const QColor kSteelLight(0xD6, 0xDC, 0xE6);
 
-// An open hand raised, palm out, fingers up.
-void openHand(QPainter &p, QPointF c, qreal r, qreal tilt)
-{
-    p.save();
-    p.translate(c);
-    p.rotate(tilt);
-    const QPainterPath palm = smooth({ { -r * 0.75, r * 0.9 }, { -r * 0.85, -r * 0.2 },
-        { -r * 0.65, -r * 1.5 }, { 0, -r * 1.75 }, { r * 0.65, -r * 1.55 }, { r * 0.8, -r * 0.2 },
-        { r * 0.6, r * 0.9 } });
-    outlined(p, palm, sideLit(palm.boundingRect(), kSkin));
-    limb(p, seg(QPointF(-r * 0.7, r * 0.2), QPointF(-r * 1.3, -r * 0.5)), r * 0.4, kSkin, 3);
-    p.setPen(pen(kSkinShade.darker(125), 1.4));
-    for (int i = -1; i <= 1; ++i)
-        p.drawLine(QPointF(i * r * 0.38, -r * 1.5), QPointF(i * r * 0.36, -r * 0.7));
-    p.restore();
-}
-
-// A tree bent over by a wind from the right, its leaves streaming away in three tufts.
-void windTree(QPainter &p, QPointF base, qreal h, const QColor &colour)
-{
-    const QPointF top = base + QPointF(-h * 0.34, -h * 0.8);
-    tube(p, curve({ base, base + QPointF(-h * 0.04, -h * 0.4), top }), h * 0.06, kWood.darker(120));
-    for (int i = 0; i < 3; ++i) {
-        const QPointF root = base + QPointF(-h * (0.06 + i * 0.13), -h * (0.48 + i * 0.16));
-        const qreal len = h * (0.62 - i * 0.12);
-        const QPainterPath tuft = smooth({ root + QPointF(h * 0.1, 0), root + QPointF(0, -h * 0.12),
-            root + QPointF(-len * 0.6, -h * 0.1), root + QPointF(-len, h * 0.02),
-            root + QPointF(-len * 0.5, h * 0.06) });
-        outlined(p, tuft, sideLit(tuft.boundingRect(), i == 1 ? colour.lighter(110) : colour, 1.5));
-    }
-}
-
 } // namespace
 
 void swordsPage(QPainter &p)
@@ -116,7 +84,7 @@ void swordsKnight(QPainter &p)
     }
     land(p, ridge(540, 14, 1.0, 0.5), QColor(0x8C, 0x8E, 0x86), QColor(0x6C, 0x70, 0x68));
     for (const QPointF &t : { QPointF(470, 556), QPointF(410, 546), QPointF(120, 552) })
-        windTree(p, t, 130, QColor(0x5A, 0x74, 0x56));
+        tree(p, t, 130, QColor(0x5A, 0x74, 0x56), TreeShape::Windswept);
     ground(p, 570, QColor(0x5C, 0x64, 0x50), QColor(0x8A, 0x90, 0x76));
 
     const QPointF at(252, 514);
@@ -222,7 +190,7 @@ void swordsQueen(QPainter &p)
     // The far hand raised open; the near one holds the sword upright.
     tube(p, curve({ f.head + QPointF(10, 56), f.head + QPointF(70, 60), { 318, 300 } }), f.r * 0.66,
         f.robe.darker(108));
-    openHand(p, { 322, 282 }, 13, 16);
+    hand(p, { 322, 282 }, 13, kSkin, HandPose::RaisedPalm, 16);
     seatedProfile(p, f, 1, 475, 606);
     crown(p, f.head + QPointF(-4, -22), 52, 30, 5);
     const QPointF grip(278, 456);
@@ -239,7 +207,7 @@ void swordsKing(QPainter &p)
     // A row of slim trees along the horizon.
     for (int i = 0; i < 9; ++i)
         tree(p, QPointF(20 + i * 58, 520 + (i % 2) * 6), 120 + (i % 3) * 14,
-            QColor(0x3E, 0x5E, 0x4A), true);
+            QColor(0x3E, 0x5E, 0x4A), TreeShape::Pointed);
     ground(p, 520, QColor(0x5E, 0x6A, 0x5A), QColor(0x8E, 0x96, 0x84));
 
     // The tall square throne with its carvings of butterflies and crescent moons.

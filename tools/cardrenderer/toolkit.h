@@ -133,8 +133,11 @@ void lily(QPainter &p, QPointF base, qreal h, qreal lean = 0); // white, on a st
 void iris(QPainter &p, QPointF base, qreal h); // yellow, on a stem
 void sunflower(QPainter &p, QPointF c, qreal r);
 void wheat(QPainter &p, QPointF base, qreal h, qreal lean);
-// A tree base at the foot of its trunk; pointed for a cypress, round for a leafy tree.
-void tree(QPainter &p, QPointF base, qreal h, const QColor &colour, bool pointed);
+// Round: a leafy tree; Pointed: a cypress; both unoutlined, for the distance. Windswept: bent
+// over by a wind from the right, its leaves streaming away in three inked tufts.
+enum class TreeShape { Round, Pointed, Windswept };
+// A tree h tall, base at the foot of its trunk.
+void tree(QPainter &p, QPointF base, qreal h, const QColor &colour, TreeShape shape);
 // A broad leafy tree: a trunk from root up to the crown's centre, two boughs, a crown of a few
 // lobes lit from the left, about 2 size across.
 void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size, const QColor &colour = kGreen);
@@ -177,7 +180,11 @@ void neck(QPainter &p, QPointF c, qreal r);
 void face(QPainter &p, QPointF c, qreal r, const FaceStyle &style = {});
 void beard(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal length = 1.9);
 void hairCap(QPainter &p, QPointF c, qreal r, const QColor &colour); // short hair, fringe
-void hand(QPainter &p, QPointF c, qreal r = 9, const QColor &colour = kSkin); // or a glove
+// Fist: a hand closed round what it holds, r its radius. RaisedPalm: an open hand raised palm
+// out, fingers up and turned by tilt degrees, about 3.5 r tall.
+enum class HandPose { Fist, RaisedPalm };
+void hand(QPainter &p, QPointF c, qreal r = 9, const QColor &colour = kSkin, // or a glove
+    HandPose pose = HandPose::Fist, qreal tilt = 0);
 
 // Everything a standing or seated figure needs to be told apart.
 struct Figure

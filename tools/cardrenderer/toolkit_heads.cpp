@@ -103,6 +103,22 @@ void backOfHead(QPainter &p, const Figure &f)
             c + QPointF(i * r * 0.3, r * 0.7)));
 }
 
+void raisedPalm(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal tilt)
+{
+    p.save();
+    p.translate(c);
+    p.rotate(tilt);
+    const QPainterPath palm = smooth({ { -r * 0.75, r * 0.9 }, { -r * 0.85, -r * 0.2 },
+        { -r * 0.65, -r * 1.5 }, { 0, -r * 1.75 }, { r * 0.65, -r * 1.55 }, { r * 0.8, -r * 0.2 },
+        { r * 0.6, r * 0.9 } });
+    outlined(p, palm, sideLit(palm.boundingRect(), colour));
+    limb(p, seg(QPointF(-r * 0.7, r * 0.2), QPointF(-r * 1.3, -r * 0.5)), r * 0.4, colour, 3);
+    p.setPen(pen(kSkinShade.darker(125), 1.4));
+    for (int i = -1; i <= 1; ++i)
+        p.drawLine(QPointF(i * r * 0.38, -r * 1.5), QPointF(i * r * 0.36, -r * 0.7));
+    p.restore();
+}
+
 } // namespace
 
 void hairBack(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal length)
@@ -220,8 +236,12 @@ void hairCap(QPainter &p, QPointF c, qreal r, const QColor &colour)
         lin(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y()), colour.lighter(120), colour));
 }
 
-void hand(QPainter &p, QPointF c, qreal r, const QColor &colour)
+void hand(QPainter &p, QPointF c, qreal r, const QColor &colour, HandPose pose, qreal tilt)
 {
+    if (pose == HandPose::RaisedPalm) {
+        raisedPalm(p, c, r, colour, tilt);
+        return;
+    }
     outlined(p, ellipse(c, r, r * 1.1), ball(c, r * 1.3, colour));
 }
 

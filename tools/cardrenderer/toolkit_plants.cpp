@@ -23,6 +23,20 @@ void heapedGrapes(QPainter &p, QPointF top, qreal size, const QColor &colour)
         }
 }
 
+void windsweptTree(QPainter &p, QPointF base, qreal h, const QColor &colour)
+{
+    const QPointF top = base + QPointF(-h * 0.34, -h * 0.8);
+    tube(p, curve({ base, base + QPointF(-h * 0.04, -h * 0.4), top }), h * 0.06, kWood.darker(120));
+    for (int i = 0; i < 3; ++i) {
+        const QPointF root = base + QPointF(-h * (0.06 + i * 0.13), -h * (0.48 + i * 0.16));
+        const qreal len = h * (0.62 - i * 0.12);
+        const QPainterPath tuft = smooth({ root + QPointF(h * 0.1, 0), root + QPointF(0, -h * 0.12),
+            root + QPointF(-len * 0.6, -h * 0.1), root + QPointF(-len, h * 0.02),
+            root + QPointF(-len * 0.5, h * 0.06) });
+        outlined(p, tuft, sideLit(tuft.boundingRect(), i == 1 ? colour.lighter(110) : colour, 1.5));
+    }
+}
+
 } // namespace
 
 void leaf(QPainter &p, QPointF base, qreal len, qreal angle, const QColor &colour)
@@ -136,11 +150,15 @@ void wheat(QPainter &p, QPointF base, qreal h, qreal lean)
     }
 }
 
-void tree(QPainter &p, QPointF base, qreal h, const QColor &colour, bool pointed)
+void tree(QPainter &p, QPointF base, qreal h, const QColor &colour, TreeShape shape)
 {
+    if (shape == TreeShape::Windswept) {
+        windsweptTree(p, base, h, colour);
+        return;
+    }
     tube(p, seg(base, base - QPointF(0, h * 0.35)), h * 0.06, kWood.darker(120), false);
     QPainterPath crownPath;
-    if (pointed)
+    if (shape == TreeShape::Pointed)
         crownPath = smooth({ base - QPointF(0, h), base + QPointF(h * 0.16, -h * 0.5),
             base + QPointF(h * 0.1, -h * 0.2), base + QPointF(-h * 0.1, -h * 0.2),
             base + QPointF(-h * 0.16, -h * 0.5) });

@@ -467,9 +467,10 @@ void wandsEight(QPainter &p)
         kGreen.lighter(115), kGreenShade);
     house(p, QPointF(400, 500), 44, 40, kSandstone, kRed.darker(110));
     for (int i = 0; i < 4; ++i)
-        tree(p, QPointF(90 + i * 42 + (i % 2) * 8, 560 + i * 34), 60 + i * 10, kGreenShade, false);
-    tree(p, QPointF(360, 600), 80, kGreenShade, false);
-    tree(p, QPointF(420, 650), 96, kGreenShade, false);
+        tree(p, QPointF(90 + i * 42 + (i % 2) * 8, 560 + i * 34), 60 + i * 10, kGreenShade,
+            TreeShape::Round);
+    tree(p, QPointF(360, 600), 80, kGreenShade, TreeShape::Round);
+    tree(p, QPointF(420, 650), 96, kGreenShade, TreeShape::Round);
     river(p, { { 232, 512 }, { 210, 552 }, { 246, 620 }, { 262, 745 } }, 130, kRiver);
 
     // Eight staves in flight, parallel, falling towards the lower right.
