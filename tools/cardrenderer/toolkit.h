@@ -41,11 +41,11 @@ QPen ink(qreal width = kLine); // ink pen, round caps and joins
 QPen pen(const QColor &colour, qreal width); // a round-capped pen in any colour
 // Fills a path and outlines it in ink; filled() leaves it bare (landscape, light, shadow).
 void outlined(QPainter &p, const QPainterPath &path, const QBrush &brush, qreal width = kLine);
-void filled(QPainter &p, const QPainterPath &path, const QBrush &brush);
+void filled(QPainter &p, const QPainterPath &path, const QBrush &brush); // no outline
 
 QLinearGradient lin(QPointF a, QPointF b, const QColor &from, const QColor &to); // a to b
-QLinearGradient vgrad(qreal y0, qreal y1, const QColor &top, const QColor &bottom);
-QLinearGradient hgrad(qreal x0, qreal x1, const QColor &left, const QColor &right);
+QLinearGradient vgrad(qreal y0, qreal y1, const QColor &top, const QColor &bottom); // downwards
+QLinearGradient hgrad(qreal x0, qreal x1, const QColor &left, const QColor &right); // across
 // A rounded body lit from the left: dark rim, bright band, base, deep shade on the right.
 // strength 1 is cloth; 1.5 to 2 for stone and metal.
 QLinearGradient sideLit(const QRectF &r, const QColor &base, qreal strength = 1.0);
@@ -58,7 +58,7 @@ void halo(QPainter &p, QPointF c, qreal r, const QColor &core, qreal strength = 
 
 // ----------------------------------------------------------------- paths and strokes
 
-QPainterPath ellipse(QPointF c, qreal rx, qreal ry);
+QPainterPath ellipse(QPointF c, qreal rx, qreal ry); // centred on c
 QPainterPath poly(const QVector<QPointF> &pts, bool closed = true); // straight segments
 QPainterPath rectPath(qreal x, qreal y, qreal w, qreal h); // a rectangle, as a path
 // Smooth curve through every point (Catmull-Rom as cubics): organic outlines from few anchors.
@@ -88,6 +88,7 @@ void folds(QPainter &p, const QPainterPath &garment, const QVector<QPointF> &fro
 // ----------------------------------------------------------------- sky, land and water
 // (toolkit_land.cpp)
 
+// The whole scene as sky, top at the top fading to low at the horizon.
 void sky(QPainter &p, const QColor &top, const QColor &low, qreal horizon = kH * 0.7);
 // A sun with alternating long and short rays and a halo.
 void sunDisc(QPainter &p, QPointF c, qreal r, const QColor &body, const QColor &rays, int nRays);
@@ -106,8 +107,10 @@ void cloud(QPainter &p, QPointF c, qreal w, const QColor &light = kWhite,
 QPainterPath ridge(qreal baseY, qreal amp, qreal freq, qreal phase, qreal sharp = 0);
 // A crest smoothly through the given tops, closed down to baseY.
 QPainterPath ridgeThrough(const QVector<QPointF> &tops, qreal baseY);
-void land(QPainter &p, const QPainterPath &path, const QColor &top, const QColor &low);
+void land(
+    QPainter &p, const QPainterPath &path, const QColor &top, const QColor &low); // unoutlined
 void ground(QPainter &p, qreal y, const QColor &near, const QColor &far); // flat land from y
+// Snow along the crest of mountains, none lower than below.
 void snowCaps(QPainter &p, const QPainterPath &mountains, qreal below, const QColor &colour);
 // Sharp peaks with a lit face and a shadow face each, optionally snow-capped.
 void mountains(QPainter &p, const QVector<QPointF> &peaks, qreal baseY, const QColor &light,
@@ -126,13 +129,14 @@ void furrows(QPainter &p, const QPainterPath &shape, QPointF vanish, int count, 
 // ----------------------------------------------------------------- plants
 // (toolkit_plants.cpp)
 
+// A pointed leaf from its stalk at base, len long, pointing along angle (0 points right).
 void leaf(QPainter &p, QPointF base, qreal len, qreal angle, const QColor &colour = kGreen);
 // Five petals round a spiral heart, or round a plain heart of the given colour.
 void rose(QPainter &p, QPointF c, qreal r, const QColor &colour, const QColor &heart = QColor());
 void lily(QPainter &p, QPointF base, qreal h, qreal lean = 0); // white, on a stem
 void iris(QPainter &p, QPointF base, qreal h); // yellow, on a stem
-void sunflower(QPainter &p, QPointF c, qreal r);
-void wheat(QPainter &p, QPointF base, qreal h, qreal lean);
+void sunflower(QPainter &p, QPointF c, qreal r); // the head alone, petals round a dark heart
+void wheat(QPainter &p, QPointF base, qreal h, qreal lean); // a ripe ear on its stalk
 // Round: a leafy tree; Pointed: a cypress; both unoutlined, for the distance. Windswept: bent
 // over by a wind from the right, its leaves streaming away in three inked tufts.
 enum class TreeShape { Round, Pointed, Windswept };
@@ -146,6 +150,7 @@ void laurelWreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colo
 // Hanging: a bunch hanging from its stalk at top, about size long, with a vine leaf. Heaped:
 // ten grapes in a heap below a vine leaf size long.
 enum class Bunch { Hanging, Heaped };
+// A bunch of grapes in colour, its stalk at top.
 void grapes(
     QPainter &p, QPointF top, qreal size, const QColor &colour, Bunch bunch = Bunch::Hanging);
 void blossom(QPainter &p, QPointF c, qreal r); // small, white, five-petalled, gold heart
@@ -158,9 +163,10 @@ void tufts(QPainter &p, qreal y0, qreal y1, int count, unsigned seed, const QCol
 // ----------------------------------------------------------------- fire and lightning
 // (toolkit_land.cpp)
 
+// A tongue of flame w wide standing on base, its tip h above and tilt to the side.
 void flame(QPainter &p, QPointF base, qreal w, qreal h, qreal tilt = 0);
 void yod(QPainter &p, QPointF c, qreal size, const QColor &colour, qreal angle = 0); // a drop
-void lightning(QPainter &p, const QVector<QPointF> &pts);
+void lightning(QPainter &p, const QVector<QPointF> &pts); // a glowing bolt through pts
 
 // ----------------------------------------------------------------- people: heads and hands
 // (toolkit_heads.cpp)
@@ -176,14 +182,16 @@ struct FaceStyle
 // Head of radius r centred on c (the face is 0.82 r wide, 2 r tall). Draw in this order:
 // hairBack, the body, neck, face, beard, hairCap, then any crown or hat.
 void hairBack(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal length = 2.2);
-void neck(QPainter &p, QPointF c, qreal r);
-void face(QPainter &p, QPointF c, qreal r, const FaceStyle &style = {});
-void beard(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal length = 1.9);
+void neck(QPainter &p, QPointF c, qreal r); // below the head
+void face(QPainter &p, QPointF c, qreal r, const FaceStyle &style = {}); // eyes, nose, mouth
+void beard(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal length = 1.9); // in r
 void hairCap(QPainter &p, QPointF c, qreal r, const QColor &colour); // short hair, fringe
-// Fist: a hand closed round what it holds, r its radius. RaisedPalm: an open hand raised palm
-// out, fingers up and turned by tilt degrees, about 3.5 r tall.
+// Fist: a hand (or a glove, in another colour) closed round what it holds, r its radius.
+// RaisedPalm: an open hand raised palm out, fingers up and turned by tilt degrees, about 3.5 r
+// tall.
 enum class HandPose { Fist, RaisedPalm };
-void hand(QPainter &p, QPointF c, qreal r = 9, const QColor &colour = kSkin, // or a glove
+// A hand at c.
+void hand(QPainter &p, QPointF c, qreal r = 9, const QColor &colour = kSkin,
     HandPose pose = HandPose::Fist, qreal tilt = 0);
 
 // Everything a standing or seated figure needs to be told apart.
@@ -325,6 +333,7 @@ void rider(QPainter &p, const Figure &f, QPointF seat, bool facingLeft);
 // sitting and howling up and away from us, about 220 tall; the wolf's tail and muzzle are
 // heavier.
 enum class Canine { SittingDog, HowlingDog, Wolf };
+// A dog or wolf sitting side on, paws at `paws`, facing right (or left).
 void canine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
     const QColor &shade, Canine kind);
 // (toolkit_creatures.cpp, from here to the end of beasts)
@@ -338,6 +347,7 @@ void bird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle 
 void lionHead(QPainter &p, QPointF c, qreal s, const QColor &fur, const QColor &mane, qreal gape);
 // A beast's head carved in stone, facing us, s about its radius: the ram's horns are gilded.
 enum class Carving { Ram, Goat, Bull };
+// The carved head of one of them.
 void carvedHead(QPainter &p, QPointF c, qreal s, const QColor &stone, Carving beast);
 // A fish heading along angle (0 swims right), len long from tail to snout.
 void fish(QPainter &p, QPointF c, qreal len, qreal angle, const QColor &colour);
@@ -347,9 +357,10 @@ void rabbit(QPainter &p, QPointF at, qreal s); // brown, sitting up, facing left
 void blackCat(QPainter &p, QPointF paws, qreal s);
 // A small salamander curling its tail, head towards `dir`; len is nose to tail.
 void salamander(QPainter &p, QPointF c, qreal len, int dir, const QColor &colour);
+// A serpent w thick along spine, its head at the last point (headDown) or the first.
 void serpent(
     QPainter &p, const QVector<QPointF> &spine, qreal w, const QColor &colour, bool headDown);
-void skull(QPainter &p, QPointF c, qreal r);
+void skull(QPainter &p, QPointF c, qreal r); // facing us
 
 // ----------------------------------------------------------------- things
 // (toolkit_things.cpp)
@@ -366,10 +377,10 @@ enum class CrownStyle { Circlet, Pearled };
 void crown(QPainter &p, QPointF c, qreal w, qreal h, int points = 5,
     CrownStyle style = CrownStyle::Circlet);
 void infinity(QPainter &p, QPointF c, qreal halfWidth); // golden lemniscate with its glow
-void key(QPainter &p, QPointF bow, QPointF tipEnd, const QColor &colour);
-void ankh(QPainter &p, QPointF top, qreal h);
+void key(QPainter &p, QPointF bow, QPointF tipEnd, const QColor &colour); // ring to bit
+void ankh(QPainter &p, QPointF top, qreal h); // gold, h tall below top
 void lantern(QPainter &p, QPointF top, qreal s); // hanging lantern with a six-pointed star
-void chain(QPainter &p, QPointF a, QPointF b, qreal sag);
+void chain(QPainter &p, QPointF a, QPointF b, qreal sag); // links hanging sag below a–b
 // A hand balance hanging from its ring at top: the beam span wide, tilted by tilt degrees
 // (positive dips the right pan).
 void balance(QPainter &p, QPointF top, qreal span, qreal tilt = 0);
