@@ -10,78 +10,6 @@
 
 using namespace toolkit;
 
-namespace {
-
-// ---------------------------------------- 10 Wheel of Fortune
-
-void cornerBeast(QPainter &p, QPointF c, int kind)
-{
-    // kind: 0 angel, 1 eagle, 2 bull, 3 lion. Each winged, on a cloud.
-    cloud(p, c + QPointF(0, 38), 130, kWhite);
-    const QColor wingCol = kind == 0 ? QColor(0xE8, 0xD8, 0xF4) : QColor(0xF2, 0xE4, 0xC0);
-    wing(p, c + QPointF(-10, 10), 50, 36, -1, wingCol);
-    wing(p, c + QPointF(10, 10), 50, 36, 1, wingCol);
-    switch (kind) {
-    case 0:
-        hairBack(p, c, 20, kHairGold, 1.3);
-        outlined(p,
-            smooth({ c + QPointF(-24, 24), c + QPointF(24, 24), c + QPointF(30, 50),
-                c + QPointF(-30, 50) }),
-            sideLit(QRectF(c.x() - 30, c.y() + 20, 60, 30), kWhite));
-        neck(p, c, 20);
-        face(p, c, 20, { 0.2, false, true, 0 });
-        hairCap(p, c, 20, kHairGold);
-        break;
-    case 1: {
-        QPainterPath bodyP = smooth({ c + QPointF(-26, 44), c + QPointF(-20, 10),
-            c + QPointF(20, 10), c + QPointF(26, 44) });
-        outlined(p, bodyP, sideLit(bodyP.boundingRect(), QColor(0x6A, 0x44, 0x2C), 1.5));
-        QPainterPath headP = smooth({ c + QPointF(-18, 18), c + QPointF(-20, -8),
-            c + QPointF(-4, -22), c + QPointF(16, -18), c + QPointF(22, -2), c + QPointF(14, 18) });
-        outlined(p, headP, ball(c, 26, QColor(0xF6, 0xF2, 0xE8)));
-        QPainterPath beak;
-        beak.moveTo(c + QPointF(14, -12));
-        beak.cubicTo(c + QPointF(30, -16), c + QPointF(40, -8), c + QPointF(36, 6));
-        beak.quadTo(c + QPointF(30, -2), c + QPointF(18, 2));
-        beak.closeSubpath();
-        outlined(
-            p, beak, lin(c + QPointF(0, -14), c + QPointF(0, 6), kGoldLight, kGold.darker(110)));
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        p.drawEllipse(c + QPointF(6, -8), 3, 3);
-        p.setPen(ink(2));
-        p.drawLine(c + QPointF(0, -13), c + QPointF(12, -12));
-        break;
-    }
-    case 2: {
-        const QColor hide(0x9A, 0x6A, 0x44);
-        for (int d : { -1, 1 }) {
-            QPainterPath horn(c + QPointF(d * 16, -14));
-            horn.quadTo(c + QPointF(d * 40, -16), c + QPointF(d * 36, -38));
-            tube(p, horn, 6, QColor(0xF2, 0xE8, 0xD0));
-            outlined(p, ellipse(c + QPointF(d * 26, -4), 10, 6), hide.darker(110));
-        }
-        QPainterPath headP = smooth({ c + QPointF(-20, -16), c + QPointF(20, -16),
-            c + QPointF(18, 20), c + QPointF(12, 34), c + QPointF(-12, 34), c + QPointF(-18, 20) });
-        outlined(p, headP, ball(c, 32, hide));
-        outlined(p, ellipse(c + QPointF(0, 26), 15, 10),
-            ball(c + QPointF(0, 26), 14, QColor(0xD8, 0xA8, 0x8E)));
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        p.drawEllipse(c + QPointF(-9, -2), 3, 3.6);
-        p.drawEllipse(c + QPointF(9, -2), 3, 3.6);
-        p.drawEllipse(c + QPointF(-5, 27), 2, 2.4);
-        p.drawEllipse(c + QPointF(5, 27), 2, 2.4);
-        break;
-    }
-    default:
-        lionHead(p, c + QPointF(0, 6), 34, QColor(0xE0, 0x9A, 0x3E), QColor(0xB0, 0x64, 0x24), 0);
-        break;
-    }
-}
-
-} // namespace
-
 void scenes::strength(QPainter &p)
 {
     sky(p, kDayTop, kDayLow, 480);
@@ -323,8 +251,8 @@ void scenes::wheelOfFortune(QPainter &p)
     face(p, sh + QPointF(0, 2), 17, {});
 
     // Each creature, wings and cloud included, keeps clear of the window's edges.
-    cornerBeast(p, QPointF(88, 84), 0);
-    cornerBeast(p, QPointF(412, 84), 1);
-    cornerBeast(p, QPointF(88, 626), 2);
-    cornerBeast(p, QPointF(412, 626), 3);
+    livingCreature(p, QPointF(88, 84), Creature::Angel, CreatureStyle::Winged);
+    livingCreature(p, QPointF(412, 84), Creature::Eagle, CreatureStyle::Winged);
+    livingCreature(p, QPointF(88, 626), Creature::Bull, CreatureStyle::Winged);
+    livingCreature(p, QPointF(412, 626), Creature::Lion, CreatureStyle::Winged);
 }

@@ -121,117 +121,6 @@ void cornerCloud(QPainter &p, const QPointF &c)
     cloud(p, c + QPointF(0, 34), 130, QColor(0xFF, 0xFF, 0xFF), QColor(0xC8, 0xD4, 0xE6));
 }
 
-void angelHead(QPainter &p, const QPointF &c)
-{
-    for (int s : { -1, 1 })
-        outlined(p,
-            smooth({ { c.x() + s * 18, c.y() + 6 }, { c.x() + s * 60, c.y() - 26 },
-                { c.x() + s * 62, c.y() + 4 }, { c.x() + s * 36, c.y() + 26 } }),
-            hgrad(c.x(), c.x() + s * 60, kWhite, QColor(0xC0, 0xCC, 0xE0)));
-    // shoulders in a white robe below the head
-    outlined(p,
-        smooth({ { c.x() - 30, c.y() + 40 }, { c.x() - 16, c.y() + 22 }, { c.x() + 16, c.y() + 22 },
-            { c.x() + 30, c.y() + 40 } }),
-        vgrad(c.y() + 20, c.y() + 40, kWhite, kWhiteShade), 2.0);
-    // a ring of golden curls
-    QPainterPath curls;
-    for (int i = 0; i < 9; ++i) {
-        const qreal a = kPi * (0.95 + i * 1.1 / 8);
-        curls.addEllipse(QPointF(c.x() + 22 * std::cos(a), c.y() - 4 + 24 * std::sin(a)), 9, 9);
-    }
-    curls.setFillRule(Qt::WindingFill);
-    outlined(
-        p, curls.simplified(), vgrad(c.y() - 34, c.y(), kHairGold.lighter(120), kHairGold), 2.0);
-    face(p, c, 24);
-    hairCap(p, c, 24, kHairGold);
-}
-
-void eagleHead(QPainter &p, const QPointF &c)
-{
-    const QColor brown(0x7A, 0x52, 0x30), brownShade(0x4A, 0x30, 0x1C);
-    outlined(p,
-        smooth({ { c.x() + 40, c.y() + 40 }, { c.x() + 30, c.y() - 10 }, { c.x() + 4, c.y() - 34 },
-            { c.x() - 26, c.y() - 24 }, { c.x() - 30, c.y() - 4 }, { c.x() - 10, c.y() + 14 },
-            { c.x() - 4, c.y() + 44 } }),
-        roundLit(QRectF(c.x() - 30, c.y() - 34, 70, 78), QColor(0xF2, 0xEE, 0xE4), kWhiteShade));
-    // hooked beak facing left
-    outlined(p,
-        smooth({ { c.x() - 24, c.y() - 20 }, { c.x() - 50, c.y() - 16 }, { c.x() - 56, c.y() },
-            { c.x() - 46, c.y() - 4 }, { c.x() - 28, c.y() - 2 } }),
-        vgrad(c.y() - 20, c.y(), kGoldLight, kGold), 2.0);
-    outlined(p,
-        smooth({ { c.x() + 40, c.y() + 40 }, { c.x() + 48, c.y() + 10 }, { c.x() + 30, c.y() - 10 },
-            { c.x() + 16, c.y() + 20 }, { c.x() + 10, c.y() + 46 } }),
-        hgrad(c.x(), c.x() + 48, brown, brownShade), 2.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(c.x() - 12, c.y() - 16), 3.5, 3.5);
-    p.setPen(ink(2));
-    p.drawLine(QPointF(c.x() - 20, c.y() - 22), QPointF(c.x() - 4, c.y() - 22));
-}
-
-void worldBull(QPainter &p, const QPointF &c)
-{
-    const QColor hide(0x8A, 0x5A, 0x34), hideShade(0x54, 0x34, 0x1E);
-    for (int s : { -1, 1 }) {
-        outlined(p,
-            smooth({ { c.x() + s * 20, c.y() - 22 }, { c.x() + s * 50, c.y() - 30 },
-                { c.x() + s * 58, c.y() - 56 }, { c.x() + s * 46, c.y() - 36 },
-                { c.x() + s * 22, c.y() - 12 } }),
-            QColor(0xEE, 0xE6, 0xD0), 2.0);
-        outlined(p,
-            smooth({ { c.x() + s * 24, c.y() - 10 }, { c.x() + s * 46, c.y() - 12 },
-                { c.x() + s * 30, c.y() + 4 } }),
-            hide, 2.0);
-    }
-    outlined(p,
-        smooth({ { c.x(), c.y() - 30 }, { c.x() + 26, c.y() - 20 }, { c.x() + 22, c.y() + 20 },
-            { c.x() + 18, c.y() + 42 }, { c.x() - 18, c.y() + 42 }, { c.x() - 22, c.y() + 20 },
-            { c.x() - 26, c.y() - 20 } }),
-        roundLit(QRectF(c.x() - 26, c.y() - 30, 52, 72), hide.lighter(120), hideShade));
-    outlined(p, ellipse({ c.x(), c.y() + 34 }, 18, 11), QColor(0xD8, 0xA8, 0x90), 2.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(c.x() - 11, c.y() - 4), 3.5, 4);
-    p.drawEllipse(QPointF(c.x() + 11, c.y() - 4), 3.5, 4);
-    p.drawEllipse(QPointF(c.x() - 6, c.y() + 35), 2.5, 3);
-    p.drawEllipse(QPointF(c.x() + 6, c.y() + 35), 2.5, 3);
-}
-
-void worldLion(QPainter &p, const QPointF &c)
-{
-    const QColor maneA(0xC8, 0x7A, 0x2A), maneB(0x8A, 0x4A, 0x1C);
-    QPainterPath mane;
-    for (int i = 0; i < 14; ++i) {
-        const qreal a = i * 2 * kPi / 14;
-        mane.addEllipse(QPointF(c.x() + 34 * std::cos(a), c.y() + 4 + 36 * std::sin(a)), 16, 16);
-    }
-    mane.setFillRule(Qt::WindingFill);
-    outlined(p, mane.simplified(),
-        QBrush(roundLit(QRectF(c.x() - 50, c.y() - 46, 100, 100), maneA, maneB)));
-    outlined(p,
-        smooth({ { c.x(), c.y() - 26 }, { c.x() + 24, c.y() - 16 }, { c.x() + 22, c.y() + 16 },
-            { c.x(), c.y() + 32 }, { c.x() - 22, c.y() + 16 }, { c.x() - 24, c.y() - 16 } }),
-        roundLit(QRectF(c.x() - 24, c.y() - 26, 48, 58), QColor(0xF0, 0xC8, 0x6A),
-            QColor(0xC8, 0x90, 0x3A)));
-    for (int s : { -1, 1 })
-        outlined(p, ellipse({ c.x() + s * 20, c.y() - 24 }, 7, 7), QColor(0xE0, 0xAE, 0x56), 2.0);
-    outlined(p, poly({ { c.x() - 7, c.y() + 8 }, { c.x() + 7, c.y() + 8 }, { c.x(), c.y() + 16 } }),
-        QColor(0x5A, 0x30, 0x22), 1.6);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(c.x() - 9, c.y() - 4), 3, 3.5);
-    p.drawEllipse(QPointF(c.x() + 9, c.y() - 4), 3, 3.5);
-    p.setPen(ink(1.8));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath m;
-    m.moveTo(c.x(), c.y() + 16);
-    m.lineTo(c.x(), c.y() + 21);
-    m.moveTo(c.x() - 8, c.y() + 23);
-    m.quadTo(c.x(), c.y() + 19, c.x() + 8, c.y() + 23);
-    p.drawPath(m);
-}
-
 } // namespace
 void scenes::judgement(QPainter &p)
 {
@@ -398,8 +287,8 @@ void scenes::theWorld(QPainter &p)
     cornerCloud(p, { 414, 80 });
     cornerCloud(p, { 86, 628 });
     cornerCloud(p, { 414, 628 });
-    angelHead(p, { 86, 86 });
-    eagleHead(p, { 420, 82 });
-    worldBull(p, { 86, 628 });
-    worldLion(p, { 414, 626 });
+    livingCreature(p, { 86, 86 }, Creature::Angel, CreatureStyle::Heads);
+    livingCreature(p, { 420, 82 }, Creature::Eagle, CreatureStyle::Heads);
+    livingCreature(p, { 86, 628 }, Creature::Bull, CreatureStyle::Heads);
+    livingCreature(p, { 414, 626 }, Creature::Lion, CreatureStyle::Heads);
 }

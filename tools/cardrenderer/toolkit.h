@@ -345,6 +345,12 @@ void bird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle 
     BirdStyle style = BirdStyle::Near);
 // A lion's head facing us, s is about its radius; gape 0 shut to 1 open.
 void lionHead(QPainter &p, QPointF c, qreal s, const QColor &fur, const QColor &mane, qreal gape);
+// The four living creatures that keep the corners: an angel, an eagle, a bull and a lion.
+// Winged: each winged and resting on a cloud about 130 wide, head at c. Heads: the head alone
+// and larger, the angel's shoulders in a white robe below it; set it on a cloud of its own.
+enum class Creature { Angel, Eagle, Bull, Lion };
+enum class CreatureStyle { Winged, Heads };
+void livingCreature(QPainter &p, QPointF c, Creature creature, CreatureStyle style);
 // A beast's head carved in stone, facing us, s about its radius: the ram's horns are gilded.
 enum class Carving { Ram, Goat, Bull };
 // The carved head of one of them.

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-// Birds near and far, the lion, beasts carved in stone, small creatures, the serpent and the
-// skull.
+// Birds near and far, the lion, the four living creatures, beasts carved in stone, small creatures,
+// the serpent and the skull.
 
 namespace toolkit {
 
@@ -120,6 +120,184 @@ void bullHead(QPainter &p, QPointF c, qreal s, const QColor &stone)
         p.drawEllipse(c + QPointF(d * s * 0.25, -s * 0.08), s * 0.08, s * 0.06);
         p.drawEllipse(c + QPointF(d * s * 0.14, s * 0.52), s * 0.06, s * 0.05);
     }
+}
+
+void wingedCreature(QPainter &p, QPointF c, Creature creature)
+{
+    // Each winged, on a cloud.
+    cloud(p, c + QPointF(0, 38), 130, kWhite);
+    const QColor wingCol
+        = creature == Creature::Angel ? QColor(0xE8, 0xD8, 0xF4) : QColor(0xF2, 0xE4, 0xC0);
+    wing(p, c + QPointF(-10, 10), 50, 36, -1, wingCol);
+    wing(p, c + QPointF(10, 10), 50, 36, 1, wingCol);
+    switch (creature) {
+    case Creature::Angel:
+        hairBack(p, c, 20, kHairGold, 1.3);
+        outlined(p,
+            smooth({ c + QPointF(-24, 24), c + QPointF(24, 24), c + QPointF(30, 50),
+                c + QPointF(-30, 50) }),
+            sideLit(QRectF(c.x() - 30, c.y() + 20, 60, 30), kWhite));
+        neck(p, c, 20);
+        face(p, c, 20, { 0.2, false, true, 0 });
+        hairCap(p, c, 20, kHairGold);
+        break;
+    case Creature::Eagle: {
+        QPainterPath bodyP = smooth({ c + QPointF(-26, 44), c + QPointF(-20, 10),
+            c + QPointF(20, 10), c + QPointF(26, 44) });
+        outlined(p, bodyP, sideLit(bodyP.boundingRect(), QColor(0x6A, 0x44, 0x2C), 1.5));
+        QPainterPath headP = smooth({ c + QPointF(-18, 18), c + QPointF(-20, -8),
+            c + QPointF(-4, -22), c + QPointF(16, -18), c + QPointF(22, -2), c + QPointF(14, 18) });
+        outlined(p, headP, ball(c, 26, QColor(0xF6, 0xF2, 0xE8)));
+        QPainterPath beak;
+        beak.moveTo(c + QPointF(14, -12));
+        beak.cubicTo(c + QPointF(30, -16), c + QPointF(40, -8), c + QPointF(36, 6));
+        beak.quadTo(c + QPointF(30, -2), c + QPointF(18, 2));
+        beak.closeSubpath();
+        outlined(
+            p, beak, lin(c + QPointF(0, -14), c + QPointF(0, 6), kGoldLight, kGold.darker(110)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawEllipse(c + QPointF(6, -8), 3, 3);
+        p.setPen(ink(2));
+        p.drawLine(c + QPointF(0, -13), c + QPointF(12, -12));
+        break;
+    }
+    case Creature::Bull: {
+        const QColor hide(0x9A, 0x6A, 0x44);
+        for (int d : { -1, 1 }) {
+            QPainterPath horn(c + QPointF(d * 16, -14));
+            horn.quadTo(c + QPointF(d * 40, -16), c + QPointF(d * 36, -38));
+            tube(p, horn, 6, QColor(0xF2, 0xE8, 0xD0));
+            outlined(p, ellipse(c + QPointF(d * 26, -4), 10, 6), hide.darker(110));
+        }
+        QPainterPath headP = smooth({ c + QPointF(-20, -16), c + QPointF(20, -16),
+            c + QPointF(18, 20), c + QPointF(12, 34), c + QPointF(-12, 34), c + QPointF(-18, 20) });
+        outlined(p, headP, ball(c, 32, hide));
+        outlined(p, ellipse(c + QPointF(0, 26), 15, 10),
+            ball(c + QPointF(0, 26), 14, QColor(0xD8, 0xA8, 0x8E)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawEllipse(c + QPointF(-9, -2), 3, 3.6);
+        p.drawEllipse(c + QPointF(9, -2), 3, 3.6);
+        p.drawEllipse(c + QPointF(-5, 27), 2, 2.4);
+        p.drawEllipse(c + QPointF(5, 27), 2, 2.4);
+        break;
+    }
+    case Creature::Lion:
+        lionHead(p, c + QPointF(0, 6), 34, QColor(0xE0, 0x9A, 0x3E), QColor(0xB0, 0x64, 0x24), 0);
+        break;
+    }
+}
+
+void angelHead(QPainter &p, QPointF c)
+{
+    for (int s : { -1, 1 })
+        outlined(p,
+            smooth({ { c.x() + s * 18, c.y() + 6 }, { c.x() + s * 60, c.y() - 26 },
+                { c.x() + s * 62, c.y() + 4 }, { c.x() + s * 36, c.y() + 26 } }),
+            hgrad(c.x(), c.x() + s * 60, kWhite, QColor(0xC0, 0xCC, 0xE0)));
+    // shoulders in a white robe below the head
+    outlined(p,
+        smooth({ { c.x() - 30, c.y() + 40 }, { c.x() - 16, c.y() + 22 }, { c.x() + 16, c.y() + 22 },
+            { c.x() + 30, c.y() + 40 } }),
+        vgrad(c.y() + 20, c.y() + 40, kWhite, kWhiteShade), 2.0);
+    // a ring of golden curls
+    QPainterPath curls;
+    for (int i = 0; i < 9; ++i) {
+        const qreal a = kPi * (0.95 + i * 1.1 / 8);
+        curls.addEllipse(QPointF(c.x() + 22 * std::cos(a), c.y() - 4 + 24 * std::sin(a)), 9, 9);
+    }
+    curls.setFillRule(Qt::WindingFill);
+    outlined(
+        p, curls.simplified(), vgrad(c.y() - 34, c.y(), kHairGold.lighter(120), kHairGold), 2.0);
+    face(p, c, 24);
+    hairCap(p, c, 24, kHairGold);
+}
+
+void eagleHead(QPainter &p, QPointF c)
+{
+    const QColor brown(0x7A, 0x52, 0x30), brownShade(0x4A, 0x30, 0x1C);
+    outlined(p,
+        smooth({ { c.x() + 40, c.y() + 40 }, { c.x() + 30, c.y() - 10 }, { c.x() + 4, c.y() - 34 },
+            { c.x() - 26, c.y() - 24 }, { c.x() - 30, c.y() - 4 }, { c.x() - 10, c.y() + 14 },
+            { c.x() - 4, c.y() + 44 } }),
+        roundLit(QRectF(c.x() - 30, c.y() - 34, 70, 78), QColor(0xF2, 0xEE, 0xE4), kWhiteShade));
+    // hooked beak facing left
+    outlined(p,
+        smooth({ { c.x() - 24, c.y() - 20 }, { c.x() - 50, c.y() - 16 }, { c.x() - 56, c.y() },
+            { c.x() - 46, c.y() - 4 }, { c.x() - 28, c.y() - 2 } }),
+        vgrad(c.y() - 20, c.y(), kGoldLight, kGold), 2.0);
+    outlined(p,
+        smooth({ { c.x() + 40, c.y() + 40 }, { c.x() + 48, c.y() + 10 }, { c.x() + 30, c.y() - 10 },
+            { c.x() + 16, c.y() + 20 }, { c.x() + 10, c.y() + 46 } }),
+        hgrad(c.x(), c.x() + 48, brown, brownShade), 2.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(c.x() - 12, c.y() - 16), 3.5, 3.5);
+    p.setPen(ink(2));
+    p.drawLine(QPointF(c.x() - 20, c.y() - 22), QPointF(c.x() - 4, c.y() - 22));
+}
+
+void livingBullHead(QPainter &p, QPointF c)
+{
+    const QColor hide(0x8A, 0x5A, 0x34), hideShade(0x54, 0x34, 0x1E);
+    for (int s : { -1, 1 }) {
+        outlined(p,
+            smooth({ { c.x() + s * 20, c.y() - 22 }, { c.x() + s * 50, c.y() - 30 },
+                { c.x() + s * 58, c.y() - 56 }, { c.x() + s * 46, c.y() - 36 },
+                { c.x() + s * 22, c.y() - 12 } }),
+            QColor(0xEE, 0xE6, 0xD0), 2.0);
+        outlined(p,
+            smooth({ { c.x() + s * 24, c.y() - 10 }, { c.x() + s * 46, c.y() - 12 },
+                { c.x() + s * 30, c.y() + 4 } }),
+            hide, 2.0);
+    }
+    outlined(p,
+        smooth({ { c.x(), c.y() - 30 }, { c.x() + 26, c.y() - 20 }, { c.x() + 22, c.y() + 20 },
+            { c.x() + 18, c.y() + 42 }, { c.x() - 18, c.y() + 42 }, { c.x() - 22, c.y() + 20 },
+            { c.x() - 26, c.y() - 20 } }),
+        roundLit(QRectF(c.x() - 26, c.y() - 30, 52, 72), hide.lighter(120), hideShade));
+    outlined(p, ellipse({ c.x(), c.y() + 34 }, 18, 11), QColor(0xD8, 0xA8, 0x90), 2.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(c.x() - 11, c.y() - 4), 3.5, 4);
+    p.drawEllipse(QPointF(c.x() + 11, c.y() - 4), 3.5, 4);
+    p.drawEllipse(QPointF(c.x() - 6, c.y() + 35), 2.5, 3);
+    p.drawEllipse(QPointF(c.x() + 6, c.y() + 35), 2.5, 3);
+}
+
+void livingLionHead(QPainter &p, QPointF c)
+{
+    const QColor maneA(0xC8, 0x7A, 0x2A), maneB(0x8A, 0x4A, 0x1C);
+    QPainterPath mane;
+    for (int i = 0; i < 14; ++i) {
+        const qreal a = i * 2 * kPi / 14;
+        mane.addEllipse(QPointF(c.x() + 34 * std::cos(a), c.y() + 4 + 36 * std::sin(a)), 16, 16);
+    }
+    mane.setFillRule(Qt::WindingFill);
+    outlined(p, mane.simplified(),
+        QBrush(roundLit(QRectF(c.x() - 50, c.y() - 46, 100, 100), maneA, maneB)));
+    outlined(p,
+        smooth({ { c.x(), c.y() - 26 }, { c.x() + 24, c.y() - 16 }, { c.x() + 22, c.y() + 16 },
+            { c.x(), c.y() + 32 }, { c.x() - 22, c.y() + 16 }, { c.x() - 24, c.y() - 16 } }),
+        roundLit(QRectF(c.x() - 24, c.y() - 26, 48, 58), QColor(0xF0, 0xC8, 0x6A),
+            QColor(0xC8, 0x90, 0x3A)));
+    for (int s : { -1, 1 })
+        outlined(p, ellipse({ c.x() + s * 20, c.y() - 24 }, 7, 7), QColor(0xE0, 0xAE, 0x56), 2.0);
+    outlined(p, poly({ { c.x() - 7, c.y() + 8 }, { c.x() + 7, c.y() + 8 }, { c.x(), c.y() + 16 } }),
+        QColor(0x5A, 0x30, 0x22), 1.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(c.x() - 9, c.y() - 4), 3, 3.5);
+    p.drawEllipse(QPointF(c.x() + 9, c.y() - 4), 3, 3.5);
+    p.setPen(ink(1.8));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath m;
+    m.moveTo(c.x(), c.y() + 16);
+    m.lineTo(c.x(), c.y() + 21);
+    m.moveTo(c.x() - 8, c.y() + 23);
+    m.quadTo(c.x(), c.y() + 19, c.x() + 8, c.y() + 23);
+    p.drawPath(m);
 }
 
 } // namespace
@@ -349,6 +527,28 @@ void skull(QPainter &p, QPointF c, qreal r)
     for (int i = -2; i <= 2; ++i)
         p.drawLine(QPointF(c.x() + i * 0.13 * r, c.y() + 0.66 * r),
             QPointF(c.x() + i * 0.13 * r, c.y() + 0.85 * r));
+}
+
+void livingCreature(QPainter &p, QPointF c, Creature creature, CreatureStyle style)
+{
+    if (style == CreatureStyle::Winged) {
+        wingedCreature(p, c, creature);
+        return;
+    }
+    switch (creature) {
+    case Creature::Angel:
+        angelHead(p, c);
+        break;
+    case Creature::Eagle:
+        eagleHead(p, c);
+        break;
+    case Creature::Bull:
+        livingBullHead(p, c);
+        break;
+    case Creature::Lion:
+        livingLionHead(p, c);
+        break;
+    }
 }
 
 } // namespace toolkit
