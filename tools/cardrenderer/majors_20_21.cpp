@@ -98,24 +98,6 @@ void ribbonBow(QPainter &p, const QPointF &c, bool horizontal)
     p.restore();
 }
 
-void wreath(QPainter &p, const QPointF &c, qreal rx, qreal ry)
-{
-    QPainterPath band;
-    band.addEllipse(c, rx + 18, ry + 18);
-    band.addEllipse(c, rx - 10, ry - 10);
-    outlined(p, band, QColor(0x24, 0x52, 0x2C), 2.0);
-    // leaves following the oval, tilted along it
-    const int n = 56;
-    for (int i = 0; i < n; ++i) {
-        const qreal t = i * 2 * kPi / n;
-        const QPointF pt(c.x() + rx * std::cos(t), c.y() + ry * std::sin(t));
-        const qreal tangent = std::atan2(ry * std::cos(t), -rx * std::sin(t)) * 180 / kPi;
-        const qreal off = (i % 2) ? 8 : -8;
-        const QPointF nrm(std::cos(t) * off, std::sin(t) * off);
-        leaf(p, pt + nrm, 32, tangent + (i % 2 ? 28 : -28));
-    }
-}
-
 void cornerCloud(QPainter &p, const QPointF &c)
 {
     cloud(p, c + QPointF(0, 34), 130, QColor(0xFF, 0xFF, 0xFF), QColor(0xC8, 0xD4, 0xE6));
@@ -237,7 +219,7 @@ void scenes::theWorld(QPainter &p)
         ridgeThrough({ { 0, 640 }, { 130, 620 }, { 260, 640 }, { 380, 618 }, { 500, 636 } }, 720),
         vgrad(620, 720, QColor(0x8A, 0xB8, 0x70), QColor(0x4A, 0x80, 0x4A)));
     const QPointF c(250, 365);
-    wreath(p, c, 150, 235);
+    wreath(p, c, 150, 235, kGreen, WreathStyle::Banded);
     ribbonBow(p, { 250, c.y() - 240 }, true);
     ribbonBow(p, { 250, c.y() + 240 }, true);
 

@@ -34,24 +34,6 @@ void oakSprig(QPainter &p, QPointF at, qreal s, qreal angle)
         p, ellipse(nut - QPointF(0, s * 0.16), s * 0.19, s * 0.1), QColor(0x6A, 0x4E, 0x2A), 1.6);
 }
 
-// An open steel helm over a head of radius r at c, the face showing, an oak sprig on the crest.
-void helm(QPainter &p, QPointF c, qreal r, const QColor &steel)
-{
-    QPainterPath shell
-        = smooth({ { c.x() - r * 1.08, c.y() + r * 0.5 }, { c.x() - r * 1.12, c.y() - r * 0.6 },
-            { c.x(), c.y() - r * 1.35 }, { c.x() + r * 1.12, c.y() - r * 0.6 },
-            { c.x() + r * 1.08, c.y() + r * 0.5 }, { c.x() + r * 0.7, c.y() + r * 0.75 },
-            { c.x() + r * 0.72, c.y() - r * 0.3 }, { c.x(), c.y() - r * 0.55 },
-            { c.x() - r * 0.72, c.y() - r * 0.3 }, { c.x() - r * 0.7, c.y() + r * 0.75 } });
-    outlined(p, shell, sideLit(shell.boundingRect(), steel, 1.8));
-    // The raised visor along the brow.
-    const QPainterPath visor
-        = smooth({ { c.x() - r * 0.95, c.y() - r * 0.45 }, { c.x(), c.y() - r * 0.82 },
-            { c.x() + r * 0.95, c.y() - r * 0.45 }, { c.x(), c.y() - r * 0.62 } });
-    outlined(p, visor, sideLit(visor.boundingRect(), steel.lighter(115), 1.8));
-    oakSprig(p, QPointF(c.x(), c.y() - r * 1.3), r * 0.9, -90);
-}
-
 } // namespace
 
 void pentaclesPage(QPainter &p)
@@ -125,7 +107,8 @@ void pentaclesKnight(QPainter &p)
     const QPainterPath plate
         = ellipse(headAt + QPointF(f.r * 1.15, f.r * 1.75), f.r * 0.75, f.r * 0.5);
     outlined(p, plate, sideLit(plate.boundingRect(), steel, 1.8));
-    helm(p, headAt, f.r, steel);
+    helmet(p, headAt, f.r, steel, 1, HelmetStyle::Visored);
+    oakSprig(p, QPointF(headAt.x(), headAt.y() - f.r * 1.3), f.r * 0.9, -90);
     // The coin held up on his open palm, its face to us.
     const QPointF palm = headAt + QPointF(f.r * 2.7, f.r * 3.8);
     emblem(p, art::Suit::Pentacles, EmblemAt::coin(palm - QPointF(0, 52), 100));

@@ -145,8 +145,12 @@ void tree(QPainter &p, QPointF base, qreal h, const QColor &colour, TreeShape sh
 // A broad leafy tree: a trunk from root up to the crown's centre, two boughs, a crown of a few
 // lobes lit from the left, about 2 size across.
 void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size, const QColor &colour = kGreen);
-// A ring of leaves round the ellipse (rx, ry) about c: a victor's laurel.
-void laurelWreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colour = kGreen);
+// Laurel: a ring of paired leaves round an inked band, a victor's crown. Banded: a broad dark
+// green band bound with many leaves, large enough to frame a figure.
+enum class WreathStyle { Laurel, Banded };
+// A wreath of leaves round the ellipse (rx, ry) about c.
+void wreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colour = kGreen,
+    WreathStyle style = WreathStyle::Laurel);
 // Hanging: a bunch hanging from its stalk at top, about size long, with a vine leaf. Heaped:
 // ten grapes in a heap below a vine leaf size long.
 enum class Bunch { Hanging, Heaped };
@@ -218,13 +222,18 @@ enum class HeadTurn { Front, Back, Left, Right }; // Left and Right: a profile f
 void turnedHead(QPainter &p, const Figure &f, HeadTurn turn);
 // A cloth band tied over the eyes of f's head, its ends blowing out at one side.
 void blindfold(QPainter &p, const Figure &f);
-enum class HatStyle { Cap, Tall, Brimmed, Hood };
+enum class HatStyle { Cap, Tall, Brimmed, Hood, Feathered };
 // Headwear over a head of radius r at c, drawn after the head: a soft cap, a tall hat, a wide
-// brimmed hat, or a hood framing the face and falling onto the shoulders.
-void hat(QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style);
-// A knight's open helmet over a head of radius r at c, plumes streaming back from its crest
-// away from `dir` (+1: the knight faces right).
-void helmet(QPainter &p, QPointF c, qreal r, const QColor &plume, int dir);
+// brimmed hat, a hood framing the face and falling onto the shoulders, or a soft cap with a long
+// feather in the colour feather curling back over it.
+void hat(QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style,
+    const QColor &feather = QColor());
+// Plumed: plumes in colour streaming back from the crest away from `dir` (+1: the knight faces
+// right). Visored: a helm of steel in colour, its visor raised along the brow.
+enum class HelmetStyle { Plumed, Visored };
+// A knight's open helmet over a head of radius r at c, the face showing.
+void helmet(QPainter &p, QPointF c, qreal r, const QColor &colour, int dir,
+    HelmetStyle style = HelmetStyle::Plumed);
 // A feathered wing from a shoulder; dir -1 spreads left, +1 right.
 void wing(QPainter &p, QPointF root, qreal span, qreal lift, int dir, const QColor &colour);
 // A hand reaching out of a cloud, the arm coming from side -1 (left) or +1 (right). Closed, it
@@ -338,8 +347,9 @@ void canine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColo
     const QColor &shade, Canine kind);
 // (toolkit_creatures.cpp, from here to the end of beasts)
 
-// Near: seen from above or below, wings spread span wide, heading right. Far: a curved stroke.
-enum class BirdStyle { Near, Far };
+// Near: seen from above or below, wings spread span wide, heading right. Far: a curved shape
+// inked round. Tick: two curved wing strokes, as birds far off are jotted.
+enum class BirdStyle { Near, Far, Tick };
 // A bird in flight; angle turns it (90 dives straight down).
 void bird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle = 0,
     BirdStyle style = BirdStyle::Near);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <cmath>
 
@@ -58,6 +59,18 @@ void distantBird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal
     w.quadTo(-s * 0.5, -s * 0.32, -s, -s * 0.05);
     outlined(p, w, colour, 1.5);
     p.restore();
+}
+
+void tickBird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle)
+{
+    const qreal s = span / 2;
+    const QTransform turn = QTransform().rotate(angle);
+    p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(
+        bend(c + turn.map(QPointF(-s, -s * 0.2)), c + turn.map(QPointF(-s * 0.5, -s * 0.45)), c));
+    p.drawPath(
+        bend(c, c + turn.map(QPointF(s * 0.5, -s * 0.45)), c + turn.map(QPointF(s, -s * 0.2))));
 }
 
 void ramHead(QPainter &p, QPointF c, qreal s, const QColor &stone)
@@ -306,6 +319,8 @@ void bird(QPainter &p, QPointF c, qreal span, const QColor &colour, qreal angle,
 {
     if (style == BirdStyle::Far)
         distantBird(p, c, span, colour, angle);
+    else if (style == BirdStyle::Tick)
+        tickBird(p, c, span, colour, angle);
     else
         nearBird(p, c, span, colour, angle);
 }

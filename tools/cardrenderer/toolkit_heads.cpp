@@ -119,6 +119,39 @@ void raisedPalm(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal til
     p.restore();
 }
 
+void visoredHelmet(QPainter &p, QPointF c, qreal r, const QColor &steel)
+{
+    QPainterPath shell
+        = smooth({ { c.x() - r * 1.08, c.y() + r * 0.5 }, { c.x() - r * 1.12, c.y() - r * 0.6 },
+            { c.x(), c.y() - r * 1.35 }, { c.x() + r * 1.12, c.y() - r * 0.6 },
+            { c.x() + r * 1.08, c.y() + r * 0.5 }, { c.x() + r * 0.7, c.y() + r * 0.75 },
+            { c.x() + r * 0.72, c.y() - r * 0.3 }, { c.x(), c.y() - r * 0.55 },
+            { c.x() - r * 0.72, c.y() - r * 0.3 }, { c.x() - r * 0.7, c.y() + r * 0.75 } });
+    outlined(p, shell, sideLit(shell.boundingRect(), steel, 1.8));
+    // The raised visor along the brow.
+    const QPainterPath visor
+        = smooth({ { c.x() - r * 0.95, c.y() - r * 0.45 }, { c.x(), c.y() - r * 0.82 },
+            { c.x() + r * 0.95, c.y() - r * 0.45 }, { c.x(), c.y() - r * 0.62 } });
+    outlined(p, visor, sideLit(visor.boundingRect(), steel.lighter(115), 1.8));
+}
+
+void featheredCap(QPainter &p, QPointF c, qreal r, const QColor &cap, const QColor &feather)
+{
+    const QPainterPath plume = smooth({ c + QPointF(r * 0.2, -r * 0.9),
+        c + QPointF(-r * 0.8, -r * 2.0), c + QPointF(-r * 2.1, -r * 1.9),
+        c + QPointF(-r * 1.2, -r * 1.45), c + QPointF(-r * 0.2, -r * 0.8) });
+    outlined(p, plume, lin(c, c + QPointF(-r * 2, -r * 2), feather.lighter(125), feather));
+    p.setPen(QPen(feather.darker(140), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bend(c + QPointF(r * 0.1, -r * 0.9), c + QPointF(-r * 1.0, -r * 1.7),
+        c + QPointF(-r * 1.9, -r * 1.85)));
+    const QPainterPath body
+        = smooth({ c + QPointF(-r * 1.05, -r * 0.35), c + QPointF(-r * 0.8, -r * 1.15),
+            c + QPointF(r * 0.2, -r * 1.4), c + QPointF(r * 1.1, -r * 0.9),
+            c + QPointF(r * 1.05, -r * 0.35), c + QPointF(0, -r * 0.55) });
+    outlined(p, body, sideLit(body.boundingRect(), cap, 1.4));
+}
+
 } // namespace
 
 void hairBack(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal length)
@@ -291,10 +324,14 @@ void blindfold(QPainter &p, const Figure &f)
             kWhiteShade, 1.8);
 }
 
-void hat(QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style)
+void hat(
+    QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style, const QColor &feather)
 {
     const qreal x = c.x(), y = c.y();
     switch (style) {
+    case HatStyle::Feathered:
+        featheredCap(p, c, r, colour, feather);
+        break;
     case HatStyle::Cap: {
         const QPainterPath puff = ellipse({ x + r * 0.2, y - r * 0.98 }, r * 1.12, r * 0.5);
         outlined(p, puff, roundLit(puff.boundingRect(), colour.lighter(115), colour.darker(125)));
@@ -339,8 +376,13 @@ void hat(QPainter &p, QPointF c, qreal r, const QColor &colour, HatStyle style)
     }
 }
 
-void helmet(QPainter &p, QPointF c, qreal r, const QColor &plume, int dir)
+void helmet(QPainter &p, QPointF c, qreal r, const QColor &colour, int dir, HelmetStyle style)
 {
+    if (style == HelmetStyle::Visored) {
+        visoredHelmet(p, c, r, colour);
+        return;
+    }
+    const QColor &plume = colour;
     // Plumes stream back from the crest first, so the helmet covers their roots.
     for (int i = 0; i < 3; ++i) {
         const QPointF root = c + QPointF(-dir * r * 0.1, -r * 1.1);

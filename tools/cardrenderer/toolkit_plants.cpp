@@ -37,6 +37,24 @@ void windsweptTree(QPainter &p, QPointF base, qreal h, const QColor &colour)
     }
 }
 
+void bandedWreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colour)
+{
+    QPainterPath band;
+    band.addEllipse(c, rx + 18, ry + 18);
+    band.addEllipse(c, rx - 10, ry - 10);
+    outlined(p, band, QColor(0x24, 0x52, 0x2C), 2.0);
+    // leaves following the oval, tilted along it
+    const int n = 56;
+    for (int i = 0; i < n; ++i) {
+        const qreal t = i * 2 * kPi / n;
+        const QPointF pt(c.x() + rx * std::cos(t), c.y() + ry * std::sin(t));
+        const qreal tangent = std::atan2(ry * std::cos(t), -rx * std::sin(t)) * 180 / kPi;
+        const qreal off = (i % 2) ? 8 : -8;
+        const QPointF nrm(std::cos(t) * off, std::sin(t) * off);
+        leaf(p, pt + nrm, 32, tangent + (i % 2 ? 28 : -28), colour);
+    }
+}
+
 } // namespace
 
 void leaf(QPainter &p, QPointF base, qreal len, qreal angle, const QColor &colour)
@@ -189,8 +207,12 @@ void shadeTree(QPainter &p, QPointF root, QPointF crown, qreal size, const QColo
             alpha(colour.lighter(150), 0.5));
 }
 
-void laurelWreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colour)
+void wreath(QPainter &p, QPointF c, qreal rx, qreal ry, const QColor &colour, WreathStyle style)
 {
+    if (style == WreathStyle::Banded) {
+        bandedWreath(p, c, rx, ry, colour);
+        return;
+    }
     const qreal band = std::max(2.5, rx * 0.1);
     p.setBrush(Qt::NoBrush);
     p.setPen(ink(band + 3));

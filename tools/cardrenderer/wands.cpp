@@ -103,17 +103,13 @@ void bandage(QPainter &p, QPointF c, qreal r)
         kWhiteShade, 2.0);
 }
 
-// A few birds far off, each a pair of curved wing strokes.
+// A few birds far off, strung out in a loose line.
 void birds(QPainter &p, QPointF at, int count, qreal size)
 {
-    p.setPen(QPen(alpha(kInk, 0.75), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
     for (int i = 0; i < count; ++i) {
         const QPointF c
             = at + QPointF(i * size * 2.6, (i % 2 ? -1 : 1) * size * 0.9 + i * size * 0.4);
-        const qreal s = size * (1 - i * 0.12);
-        p.drawPath(bend(c - QPointF(s, s * 0.2), c + QPointF(-s * 0.5, -s * 0.45), c));
-        p.drawPath(bend(c, c + QPointF(s * 0.5, -s * 0.45), c + QPointF(s, -s * 0.2)));
+        bird(p, c, size * (1 - i * 0.12) * 2, alpha(kInk, 0.75), 0, BirdStyle::Tick);
     }
 }
 
@@ -415,11 +411,11 @@ void wandsSix(QPainter &p)
     const QPointF seat = saddle(at, s, false);
     rider(p, victor, seat, false);
     const QPointF head = seat + QPointF(victor.r * 0.1, -victor.r * 4.4);
-    laurelWreath(p, head + QPointF(0, -victor.r * 0.6), victor.r * 0.95, victor.r * 0.32, kLaurel);
+    wreath(p, head + QPointF(0, -victor.r * 0.6), victor.r * 0.95, victor.r * 0.32, kLaurel);
     // The victor's own staff, held up in his forward hand, a wreath tied to its top.
     emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(294, 570), QPointF(290, 95), 17));
     hand(p, head + QPointF(victor.r * 2.7, victor.r * 3.8), victor.r * 0.36);
-    laurelWreath(p, QPointF(290, 150), 28, 28, kLaurel);
+    wreath(p, QPointF(290, 150), 28, 28, kLaurel);
 }
 
 void wandsSeven(QPainter &p)

@@ -17,24 +17,6 @@ using namespace scenes::wands;
 
 namespace {
 
-// A soft cap with a long feather curling back over it.
-void featheredCap(QPainter &p, QPointF c, qreal r, const QColor &cap, const QColor &feather)
-{
-    const QPainterPath plume = smooth({ c + QPointF(r * 0.2, -r * 0.9),
-        c + QPointF(-r * 0.8, -r * 2.0), c + QPointF(-r * 2.1, -r * 1.9),
-        c + QPointF(-r * 1.2, -r * 1.45), c + QPointF(-r * 0.2, -r * 0.8) });
-    outlined(p, plume, lin(c, c + QPointF(-r * 2, -r * 2), feather.lighter(125), feather));
-    p.setPen(QPen(feather.darker(140), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(bend(c + QPointF(r * 0.1, -r * 0.9), c + QPointF(-r * 1.0, -r * 1.7),
-        c + QPointF(-r * 1.9, -r * 1.85)));
-    const QPainterPath body
-        = smooth({ c + QPointF(-r * 1.05, -r * 0.35), c + QPointF(-r * 0.8, -r * 1.15),
-            c + QPointF(r * 0.2, -r * 1.4), c + QPointF(r * 1.1, -r * 0.9),
-            c + QPointF(r * 1.05, -r * 0.35), c + QPointF(0, -r * 0.55) });
-    outlined(p, body, sideLit(body.boundingRect(), cap, 1.4));
-}
-
 // Pointed dunes on the skyline, each with a sharp crest, lit on the left.
 void dunes(QPainter &p, const QVector<QPointF> &peaks, qreal baseY)
 {
@@ -98,7 +80,7 @@ void wandsPage(QPainter &p)
     flamePattern(p, tunic, page.head + QPointF(-page.r * 2.4, page.r * 2.4), 30, 5);
     outlined(p, tunic, Qt::NoBrush);
     head(p, page);
-    featheredCap(p, page.head, page.r, kOrange, kRed);
+    hat(p, page.head, page.r, kOrange, HatStyle::Feathered, kRed);
     // He holds the staff before him in both hands and looks up to its top.
     emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(292, 700), QPointF(292, 70), 24));
     arm(p, page, 1, QPointF(282, 420), QPointF(288, 392));
