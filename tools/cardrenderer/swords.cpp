@@ -96,7 +96,7 @@ void swordsTwo(QPainter &p)
     f.hair = kHairDark;
     f.hairLength = 2.4;
     seatedFigure(p, f, 466, 614, SeatStyle::Robed);
-    blindfold(p, f);
+    headCloth(p, f.head, f.r, HeadCloth::Blindfold);
     // Arms crossed over the breast, each hand at the far shoulder holding a sword that rises
     // up and out past it.
     const QPointF rightHand(286, 366), leftHand(214, 366);

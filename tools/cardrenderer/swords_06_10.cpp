@@ -185,7 +185,7 @@ void swordsEight(QPainter &p)
         tube(p, bend({ 250 - half, y - tilt }, { 250, y + 5 }, { 250 + half, y + tilt }), 9,
             QColor(0xDE, 0xD8, 0xC8));
     }
-    blindfold(p, f);
+    headCloth(p, f.head, f.r, HeadCloth::Blindfold);
 }
 
 void swordsNine(QPainter &p)

@@ -220,8 +220,11 @@ enum class HeadTurn { Front, Back, Left, Right }; // Left and Right: a profile f
 // A figure's neck and head in any turn; the profile and the back keep f.hair, f.hairLength,
 // f.beard and f.face (tilt, closed eyes, smile).
 void turnedHead(QPainter &p, const Figure &f, HeadTurn turn);
-// A cloth band tied over the eyes of f's head, its ends blowing out at one side.
-void blindfold(QPainter &p, const Figure &f);
+// Blindfold: a band tied over the eyes, its ends blowing out at one side. Bandage: a strip
+// wound round the brow, its knotted ends hanging at the side.
+enum class HeadCloth { Blindfold, Bandage };
+// White cloth on the head of radius r at c, drawn after the head.
+void headCloth(QPainter &p, QPointF c, qreal r, HeadCloth cloth);
 enum class HatStyle { Cap, Tall, Brimmed, Hood, Feathered };
 // Headwear over a head of radius r at c, drawn after the head: a soft cap, a tall hat, a wide
 // brimmed hat, a hood framing the face and falling onto the shoulders, or a soft cap with a long

@@ -152,6 +152,34 @@ void featheredCap(QPainter &p, QPointF c, qreal r, const QColor &cap, const QCol
     outlined(p, body, sideLit(body.boundingRect(), cap, 1.4));
 }
 
+void blindfold(QPainter &p, QPointF c, qreal r)
+{
+    const QPainterPath band = smooth({ c + QPointF(-r * 0.86, -r * 0.22), c + QPointF(0, -r * 0.3),
+        c + QPointF(r * 0.86, -r * 0.22), c + QPointF(r * 0.84, r * 0.14), c + QPointF(0, r * 0.1),
+        c + QPointF(-r * 0.84, r * 0.14) });
+    outlined(p, band, vgrad(c.y() - r * 0.3, c.y() + r * 0.14, kWhite, kWhiteShade), 2.0);
+    for (int i = 0; i < 2; ++i)
+        outlined(p,
+            smooth({ c + QPointF(r * 0.8, -r * 0.05),
+                c + QPointF(r * (1.3 + i * 0.2), r * (0.3 + i * 0.3)),
+                c + QPointF(r * (1.5 + i * 0.2), r * (0.9 + i * 0.3)),
+                c + QPointF(r * (1.2 + i * 0.15), r * (0.45 + i * 0.25)) }),
+            kWhiteShade, 1.8);
+}
+
+void bandage(QPainter &p, QPointF c, qreal r)
+{
+    const QPainterPath band = smooth({ c + QPointF(-r * 0.95, -r * 0.55), c + QPointF(0, -r * 0.72),
+        c + QPointF(r * 0.95, -r * 0.55), c + QPointF(r * 0.9, -r * 0.25), c + QPointF(0, -r * 0.4),
+        c + QPointF(-r * 0.9, -r * 0.25) });
+    outlined(p, band, vgrad(c.y() - r * 0.7, c.y() - r * 0.25, kWhite, kWhiteShade), 2.0);
+    // The knotted ends hang at the side.
+    outlined(p,
+        poly({ c + QPointF(r * 0.85, -r * 0.45), c + QPointF(r * 1.35, -r * 0.1),
+            c + QPointF(r * 1.15, r * 0.05), c + QPointF(r * 0.85, -r * 0.3) }),
+        kWhiteShade, 2.0);
+}
+
 } // namespace
 
 void hairBack(QPainter &p, QPointF c, qreal r, const QColor &colour, qreal length)
@@ -307,21 +335,12 @@ void turnedHead(QPainter &p, const Figure &f, HeadTurn turn)
     }
 }
 
-void blindfold(QPainter &p, const Figure &f)
+void headCloth(QPainter &p, QPointF c, qreal r, HeadCloth cloth)
 {
-    const QPointF c = f.head;
-    const qreal r = f.r;
-    const QPainterPath band = smooth({ c + QPointF(-r * 0.86, -r * 0.22), c + QPointF(0, -r * 0.3),
-        c + QPointF(r * 0.86, -r * 0.22), c + QPointF(r * 0.84, r * 0.14), c + QPointF(0, r * 0.1),
-        c + QPointF(-r * 0.84, r * 0.14) });
-    outlined(p, band, vgrad(c.y() - r * 0.3, c.y() + r * 0.14, kWhite, kWhiteShade), 2.0);
-    for (int i = 0; i < 2; ++i)
-        outlined(p,
-            smooth({ c + QPointF(r * 0.8, -r * 0.05),
-                c + QPointF(r * (1.3 + i * 0.2), r * (0.3 + i * 0.3)),
-                c + QPointF(r * (1.5 + i * 0.2), r * (0.9 + i * 0.3)),
-                c + QPointF(r * (1.2 + i * 0.15), r * (0.45 + i * 0.25)) }),
-            kWhiteShade, 1.8);
+    if (cloth == HeadCloth::Bandage)
+        bandage(p, c, r);
+    else
+        blindfold(p, c, r);
 }
 
 void hat(

@@ -89,20 +89,6 @@ void bouquet(QPainter &p, QPointF handAt, const QColor &flower)
     rose(p, handAt + QPointF(0, -40), 9, flower.lighter(115));
 }
 
-// A strip of white cloth wound round the brow.
-void bandage(QPainter &p, QPointF c, qreal r)
-{
-    const QPainterPath band = smooth({ c + QPointF(-r * 0.95, -r * 0.55), c + QPointF(0, -r * 0.72),
-        c + QPointF(r * 0.95, -r * 0.55), c + QPointF(r * 0.9, -r * 0.25), c + QPointF(0, -r * 0.4),
-        c + QPointF(-r * 0.9, -r * 0.25) });
-    outlined(p, band, vgrad(c.y() - r * 0.7, c.y() - r * 0.25, kWhite, kWhiteShade), 2.0);
-    // The knotted ends hang at the side.
-    outlined(p,
-        poly({ c + QPointF(r * 0.85, -r * 0.45), c + QPointF(r * 1.35, -r * 0.1),
-            c + QPointF(r * 1.15, r * 0.05), c + QPointF(r * 0.85, -r * 0.3) }),
-        kWhiteShade, 2.0);
-}
-
 // A few birds far off, strung out in a loose line.
 void birds(QPainter &p, QPointF at, int count, qreal size)
 {
@@ -502,7 +488,7 @@ void wandsNine(QPainter &p)
     standingFigure(p, guard, 690);
     belt(p, guard);
     frown(p, guard.head, guard.r, guard.face.look);
-    bandage(p, guard.head, guard.r);
+    headCloth(p, guard.head, guard.r, HeadCloth::Bandage);
     emblem(p, art::Suit::Wands, EmblemAt::staff(QPointF(302, 705), QPointF(302, 330), 18, true));
     arm(p, guard, 1, QPointF(292, 505), QPointF(300, 478));
     arm(p, guard, -1, QPointF(196, 530), QPointF(208, 575));
