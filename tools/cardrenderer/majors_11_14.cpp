@@ -12,7 +12,7 @@ using namespace toolkit;
 
 void scenes::justice(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kDayTop, kDayLow));
+    p.fillRect(QRectF(0, 0, kW, kH), vgrad(0, 720, kDayTop, kDayLow));
     // purple veil between the pillars, folded
     {
         QLinearGradient folds(80, 0, 128, 0);
@@ -141,7 +141,7 @@ void scenes::justice(QPainter &p)
 
 void scenes::theHangedMan(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kBlueTop, kBlueLow));
+    p.fillRect(QRectF(0, 0, kW, kH), vgrad(0, 720, kBlueTop, kBlueLow));
     mountains(p, { { 60, 520 }, { 170, 470 }, { 330, 500 }, { 450, 460 } }, 640,
         QColor(0x9D, 0xB0, 0xCF), QColor(0x82, 0x96, 0xB8));
     filled(p,
@@ -254,7 +254,7 @@ void scenes::death(QPainter &p)
     sky.setColorAt(0, QColor(0x8E, 0x96, 0xA8));
     sky.setColorAt(0.6, QColor(0xC9, 0xC2, 0xB8));
     sky.setColorAt(1, QColor(0xF2, 0xD0, 0x8E));
-    p.fillRect(QRectF(0, 0, 500, 720), sky);
+    p.fillRect(QRectF(0, 0, kW, kH), sky);
     // rising sun between the two towers on the right
     halo(p, { 437, 470 }, 90, QColor(0xFF, 0xE0, 0x90), 0.9);
     filled(p, ellipse({ 437, 470 }, 28, 28),
@@ -341,7 +341,7 @@ void scenes::death(QPainter &p)
 
 void scenes::temperance(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kBlueTop, kBlueLow));
+    p.fillRect(QRectF(0, 0, kW, kH), vgrad(0, 720, kBlueTop, kBlueLow));
     mountains(p, { { 330, 470 }, { 410, 430 }, { 480, 460 } }, 560, QColor(0xA6, 0xB6, 0xD6),
         QColor(0x86, 0x96, 0xBC), true);
     // crown of light over the far pass, at the end of the path

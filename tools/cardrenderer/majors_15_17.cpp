@@ -113,7 +113,7 @@ void scenes::theDevil(QPainter &p)
     sky.setColorAt(0, QColor(0x0C, 0x0A, 0x12));
     sky.setColorAt(0.7, QColor(0x24, 0x1C, 0x2C));
     sky.setColorAt(1, QColor(0x3A, 0x26, 0x26));
-    p.fillRect(QRectF(0, 0, 500, 720), sky);
+    p.fillRect(QRectF(0, 0, kW, kH), sky);
     halo(p, { 250, 300 }, 260, QColor(0x8A, 0x30, 0x28), 0.35);
     // ground
     filled(p, poly({ { 0, 600 }, { 500, 600 }, { 500, 720 }, { 0, 720 } }),
@@ -254,7 +254,7 @@ void scenes::theDevil(QPainter &p)
 void scenes::theTower(QPainter &p)
 {
     p.fillRect(
-        QRectF(0, 0, 500, 720), vgrad(0, 720, QColor(0x08, 0x08, 0x10), QColor(0x26, 0x22, 0x34)));
+        QRectF(0, 0, kW, kH), vgrad(0, 720, QColor(0x08, 0x08, 0x10), QColor(0x26, 0x22, 0x34)));
     // storm clouds
     cloud(p, { 90, 110 }, 200, QColor(0x4A, 0x48, 0x58), QColor(0x26, 0x24, 0x30));
     cloud(p, { 420, 70 }, 220, QColor(0x4A, 0x48, 0x58), QColor(0x26, 0x24, 0x30));
@@ -337,7 +337,7 @@ void scenes::theTower(QPainter &p)
 
 void scenes::theStar(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 520, kNightTop, kNightLow));
+    p.fillRect(QRectF(0, 0, kW, kH), vgrad(0, 520, kNightTop, kNightLow));
     // the great star
     const QPointF big(250, 118);
     halo(p, big, 150, QColor(0xFF, 0xF0, 0xA0), 0.6);

@@ -13,7 +13,7 @@ using namespace toolkit;
 
 void scenes::theMoon(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 560, kNightTop, kNightLow));
+    p.fillRect(QRectF(0, 0, kW, kH), vgrad(0, 560, kNightTop, kNightLow));
     // the moon with a calm face, within a larger rayed disc
     const QPointF mc(250, 140);
     halo(p, mc, 160, QColor(0xF8, 0xF0, 0xC0), 0.45);
@@ -138,7 +138,7 @@ void scenes::theMoon(QPainter &p)
 
 void scenes::theSun(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kDayTop, kDayLow));
+    p.fillRect(QRectF(0, 0, kW, kH), vgrad(0, 720, kDayTop, kDayLow));
     const QPointF sc(250, 150);
     // straight and wavy rays, alternating
     for (int i = 0; i < 16; ++i) {

@@ -106,7 +106,7 @@ void cornerCloud(QPainter &p, const QPointF &c)
 } // namespace
 void scenes::judgement(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kBlueTop, kBlueLow));
+    p.fillRect(QRectF(0, 0, kW, kH), vgrad(0, 720, kBlueTop, kBlueLow));
     // icy mountains behind the water
     mountains(p, { { 40, 420 }, { 150, 380 }, { 300, 410 }, { 420, 370 } }, 520,
         QColor(0xE8, 0xF0, 0xF8), QColor(0xB4, 0xC6, 0xDE), false);
@@ -212,7 +212,7 @@ void scenes::judgement(QPainter &p)
 
 void scenes::theWorld(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 500, 720), vgrad(0, 720, kBlueTop, kBlueLow));
+    p.fillRect(QRectF(0, 0, kW, kH), vgrad(0, 720, kBlueTop, kBlueLow));
     halo(p, { 250, 370 }, 260, QColor(0xFF, 0xF8, 0xE0), 0.6);
     // a band of low hills so the sky reads as sky
     filled(p,
