@@ -40,10 +40,11 @@ void feet(QPainter &p, QPointF c, qreal r, qreal groundY, const QColor &shoe)
     }
 }
 
-// The robe of a figure seen from behind down to its heels, folds from `from` to `to` falling
-// down the back; heel and heelLight size the heels in head radii. Returns where the robe ends.
+// The robe of a figure seen from behind down to its heels, folds falling down the back from
+// `from` to the hem at the x of each in toX; heel and heelLight size the heels in head radii.
+// Returns where the robe ends.
 qreal backOfRobe(QPainter &p, const Figure &f, qreal groundY, qreal heel, qreal heelLight,
-    const QVector<QPointF> &from, const QVector<QPointF> &to)
+    const QVector<QPointF> &from, const QVector<qreal> &toX)
 {
     const QPointF c = f.head;
     const qreal r = f.r;
@@ -58,8 +59,8 @@ qreal backOfRobe(QPainter &p, const Figure &f, qreal groundY, qreal heel, qreal 
     const QPainterPath robe = robePath(f, hemY, tunic ? r * 2.1 : r * 3.2);
     outlined(p, robe, sideLit(robe.boundingRect(), f.robe, 1.4));
     QVector<QPointF> ends;
-    for (const QPointF &end : to)
-        ends.append({ end.x(), hemY });
+    for (const qreal x : toX)
+        ends.append({ x, hemY });
     folds(p, robe, from, ends, f.robe.darker(140));
     outlined(p, robe, Qt::NoBrush);
     return hemY;
@@ -76,7 +77,7 @@ void robeFromBehind(QPainter &p, const Figure &f, qreal groundY, bool hooded)
     backOfRobe(p, f, groundY, 0.4, 0.5,
         { { c.x() - r * 0.9, c.y() + r * 2.4 }, { c.x(), c.y() + r * 1.8 },
             { c.x() + r * 0.9, c.y() + r * 2.4 } },
-        { { c.x() - r * 2.4, 0 }, { c.x() + r * 0.1, 0 }, { c.x() + r * 2.4, 0 } });
+        { c.x() - r * 2.4, c.x() + r * 0.1, c.x() + r * 2.4 });
     if (hooded) {
         const QPainterPath hood = smooth({ c + QPointF(-r * 0.95, -r * 0.7),
             c + QPointF(0, -r * 1.2), c + QPointF(r * 0.95, -r * 0.7),
@@ -121,7 +122,7 @@ void cloakFromBehind(QPainter &p, const Figure &f, qreal groundY)
     backOfRobe(p, f, groundY, 0.45, 0.55,
         { { c.x() - r * 0.9, c.y() + r * 2.4 }, { c.x() + r * 0.2, c.y() + r * 2.2 },
             { c.x() + r * 1.2, c.y() + r * 2.6 } },
-        { { c.x() - r * 1.9, 0 }, { c.x() + r * 0.3, 0 }, { c.x() + r * 2.1, 0 } });
+        { c.x() - r * 1.9, c.x() + r * 0.3, c.x() + r * 2.1 });
     // A short cape over the shoulders breaks the long fall of the cloak.
     if (f.under.isValid()) {
         const QPainterPath cape = smooth({ c + QPointF(-r * 1.5, r * 1.5), c + QPointF(0, r * 1.2),
