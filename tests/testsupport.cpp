@@ -3,6 +3,7 @@
 #include "deck/deck.h"
 #include "deck/locations.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTransform>
+#include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -109,4 +117,54 @@ const Card &deckCard(const QString &name)
             return card;
     }
     return none;
+}
+
+QList<QTextImageFormat> documentPictures(const QTextDocument *document)
+{
+    QList<QTextImageFormat> found;
+    for (auto block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const auto format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                found.append(format.toImageFormat());
+        }
+    }
+    return found;
+}
+
+QPixmap drawnPicture(QTextDocument *document, const QTextImageFormat &format)
+{
+    const auto name = QUrl::fromEncoded(format.name().toUtf8());
+    return document->resource(QTextDocument::ImageResource, name).value<QPixmap>();
+}
+
+QPixmap freshPicture(const QString &path, const QSize &label, qreal ratio, bool reversed)
+{
+    auto fresh = QPixmap(path).scaled(label * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (reversed)
+        fresh = fresh.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
+    fresh.setDevicePixelRatio(ratio);
+    return fresh;
+}
+
+bool makeActiveWindow(QWidget *window)
+{
+    // Whether the platform activates windows at all is learnt once, at the first window.
+    static bool platformActivates = true;
+    const auto active = [window] {
+        return window->isActiveWindow();
+    };
+    window->activateWindow();
+    if (platformActivates) {
+        if (QTest::qWaitFor(active, 3000))
+            return true;
+        platformActivates = false;
+    }
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitFor(active, 1000);
+}
+
+QColor logicalPixel(const QImage &image, const QPointF &point)
+{
+    return image.pixelColor((point * image.devicePixelRatio()).toPoint());
 }

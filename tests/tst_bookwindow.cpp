@@ -293,9 +293,15 @@ void TestBookWindow::cardLinkUnderThePointerDecodesAhead()
     cache.keepDecodedOnly({});
     QVERIFY(!cache.holdsDecoded(picture));
     // A chapter's link leaves the picture alone.
-    QTest::mouseMove(browser()->viewport(), linkPoint(u"major-arcana.html"_s));
+    // The pointer's moves come as the display server reports them: a client may not move the
+    // pointer itself on every display.
+    const auto movePointer = [this](const QString &href) {
+        QTest::mouseMove(
+            window->windowHandle(), browser()->viewport()->mapTo(window.get(), linkPoint(href)));
+    };
+    movePointer(u"major-arcana.html"_s);
     QVERIFY(!cache.holdsDecoded(picture));
-    QTest::mouseMove(browser()->viewport(), linkPoint(u"the-world.htm"_s));
+    movePointer(u"the-world.htm"_s);
     QTRY_VERIFY(cache.holdsDecoded(picture));
     clickLink(u"the-world.htm"_s);
     const auto shown

@@ -1,6 +1,6 @@
 // Card pictures on a screen of any device pixel ratio: ctest runs this at ratios 1, 1.5 and 2
-// (QT_SCALE_FACTOR). The felt's cards and the index's thumbnails are drawn at the screen's own
-// pixels; the entry picture keeps its path and size.
+// (QT_SCALE_FACTOR, or the compositor's output scale). The felt's cards and the index's thumbnails
+// are drawn at the screen's own pixels; the entry picture keeps its path and size.
 
 #include "book/bookurl.h"
 #include "book/indexthumbnails.h"
@@ -17,40 +17,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTextFragment>
 #include <QTextImageFormat>
 
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// Every picture of the document with its format.
-QList<QTextImageFormat> pictures(const QTextDocument *document)
-{
-    QList<QTextImageFormat> found;
-    for (auto block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const auto format = it.fragment().charFormat();
-            if (format.isImageFormat())
-                found.append(format.toImageFormat());
-        }
-    }
-    return found;
-}
-
-// The picture the document draws for a format: what it looks up by the resolved name.
-QPixmap drawnPicture(QTextDocument *document, const QTextImageFormat &format)
-{
-    const auto name = QUrl::fromEncoded(format.name().toUtf8());
-    return document->resource(QTextDocument::ImageResource, name).value<QPixmap>();
-}
-
-} // namespace
 
 class TestHighDensity : public QObject
 {
@@ -81,8 +54,6 @@ void TestHighDensity::initTestCase()
 {
     useTemporarySettings();
     setupApplicationFonts(*qApp);
-    const auto factor = qEnvironmentVariable("QT_SCALE_FACTOR");
-    ratio = factor.isEmpty() ? 1.0 : factor.toDouble();
 }
 
 void TestHighDensity::init()
@@ -92,7 +63,11 @@ void TestHighDensity::init()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_VERIFY(window->views().at(0)->holdsCard());
-    QCOMPARE(window->devicePixelRatioF(), ratio);
+    // The screen's ratio: a scale factor asked of Qt, or what the compositor gives.
+    ratio = window->devicePixelRatioF();
+    const auto factor = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (!factor.isEmpty())
+        QCOMPARE(ratio, factor.toDouble());
 }
 
 void TestHighDensity::cleanup()
@@ -146,7 +121,7 @@ void TestHighDensity::indexThumbnailsAtDevicePixels()
     }
     window->findChild<QPushButton *>(u"bookButton"_s)->click();
     auto *document = browser()->document();
-    const auto thumbnails = pictures(document);
+    const auto thumbnails = documentPictures(document);
     QCOMPARE(thumbnails.size(), Deck::instance().cards.size());
     for (const auto &format : thumbnails) {
         QCOMPARE(QSizeF(format.width(), format.height()), QSizeF(40, 70));
@@ -169,7 +144,7 @@ void TestHighDensity::entryPictureKeepsPathAndSize()
     auto *view = window->views().at(0);
     QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
     QCOMPARE(window->openEntryId(), view->currentCard().id);
-    const auto shown = pictures(browser()->document());
+    const auto shown = documentPictures(browser()->document());
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().name(), u":/cards/rider-veyle-ostry/512/"_s + view->currentCard().file);
     QCOMPARE(shown.first().width(), 190.0);
@@ -181,10 +156,11 @@ void TestHighDensity::entryPictureKeepsPathAndSize()
 void TestHighDensity::dimmedCardsLookAsAFreshFade()
 {
     window->findChild<QPushButton *>(u"celticCrossButton"_s)->click();
-    QTest::qWait(300);
     auto *chosen = window->views().at(2);
     QTest::mouseClick(chosen, Qt::LeftButton, {}, chosen->rect().center());
-    QTest::qWait(300);
+    // The fades run on the animation timer, however fast the display paints.
+    for (const auto *view : window->views())
+        QTRY_VERIFY(!view->isFading());
     for (auto *view : window->views()) {
         const auto *kept = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
         QVERIFY(kept);
@@ -254,11 +230,8 @@ void TestHighDensity::resizeAfterADealShowsFreshPictures()
     QTRY_VERIFY(window->views().at(0)->image()->size() != before);
     for (const auto *view : window->views()) {
         const auto label = view->image()->size();
-        auto fresh = QPixmap(Deck::imagePathFor(view->currentCard()))
-                         .scaled(label * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (view->isReversed())
-            fresh = fresh.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
-        fresh.setDevicePixelRatio(ratio);
+        const auto fresh = freshPicture(
+            Deck::imagePathFor(view->currentCard()), label, ratio, view->isReversed());
         QCOMPARE(view->image()->pixmap().toImage(), fresh.toImage());
     }
 }

@@ -335,11 +335,8 @@ void TestMainWindow::dealRightAfterAResizeShowsFreshPictures()
     QTRY_VERIFY(window->views().first()->size() != before);
     window->deal(10);
     for (const auto *view : window->views()) {
-        const auto label = view->image()->size();
-        auto fresh = QPixmap(Deck::imagePathFor(view->currentCard()))
-                         .scaled(label, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (view->isReversed())
-            fresh = fresh.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
+        const auto fresh = freshPicture(Deck::imagePathFor(view->currentCard()),
+            view->image()->size(), view->devicePixelRatioF(), view->isReversed());
         QCOMPARE(view->image()->pixmap().toImage(), fresh.toImage());
     }
 }
@@ -418,9 +415,8 @@ void TestMainWindow::emptyTableShowsTheIdleCard()
     // The size its picture was scaled for ahead, before the view was laid out.
     QCOMPARE(idle->image()->size(), CardView::imageSizeFor(idle->size()));
     const auto picture = idle->image()->pixmap();
-    const auto fresh
-        = QPixmap(Deck::imagePathFor(idle->currentCard()))
-              .scaled(idle->image()->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const auto fresh = freshPicture(
+        Deck::imagePathFor(idle->currentCard()), idle->image()->size(), idle->devicePixelRatioF());
     QCOMPARE(picture.toImage(), fresh.toImage());
     auto *title = feltLabel(*window, u"Rider-Veyle-Ostry Tarot"_s);
     QVERIFY(title->isVisible());

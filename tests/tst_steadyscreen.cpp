@@ -109,6 +109,9 @@ void TestSteadyScreen::startIsPaintedOnce()
     for (QWidget *widget : { felt, static_cast<QWidget *>(idle->image()) })
         widget->installEventFilter(&paints);
     window->resize(1600, 1050);
+    // A window manager's activation of the window repaints what looks different in an active
+    // window: its decision, not the program's.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(300);
@@ -150,16 +153,18 @@ void TestSteadyScreen::idleCardLeftAloneByLayoutPasses()
     QVERIFY(effect);
     QTest::qWait(200);
     QCOMPARE(idle->graphicsEffect(), effect.data());
-    // Whatever size its label had when the card was first set, the picture fits it now.
+    // Whatever size its label had when the card was first set, the picture fits it now, in
+    // device pixels.
     const auto fitted = [idle] {
-        return QSize(683, 1200).scaled(idle->image()->size(), Qt::KeepAspectRatio);
+        return QSize(683, 1200).scaled(
+            idle->image()->size() * idle->devicePixelRatioF(), Qt::KeepAspectRatio);
     };
-    QCOMPARE(idle->image()->pixmap().deviceIndependentSize().toSize(), fitted());
+    QCOMPARE(idle->image()->pixmap().size(), fitted());
     const auto before = idle->image()->pixmap().size();
     window->resize(1100, 820);
     QTRY_VERIFY(idle->image()->pixmap().size() != before);
     QCOMPARE(idle->graphicsEffect(), effect.data());
-    QCOMPARE(idle->image()->pixmap().deviceIndependentSize().toSize(), fitted());
+    QCOMPARE(idle->image()->pixmap().size(), fitted());
     QVERIFY(idle->isVisible());
 }
 

@@ -1,6 +1,6 @@
 #include "deck/deck.h"
+#include "testsupport.h"
 #include "ui/cardview.h"
-#include "ui/clothahead.h"
 #include "ui/feltview.h"
 #include "ui/switch.h"
 
@@ -49,7 +49,6 @@ private slots:
     void feltSpecksAreSinglePoints();
     void feltShowsTheSameClothWholeOrInPart_data();
     void feltShowsTheSameClothWholeOrInPart();
-    void clothAheadIsTheLastOneAskedFor();
 };
 
 void TestWidgets::cardCaption_data()
@@ -164,8 +163,7 @@ void TestWidgets::fadedCardDrawsAsAFreshFade()
     } else if (change == u"resize"_s) {
         view->place(QRect(20, 20, 150, 280));
     } else if (change == u"focus"_s) {
-        table.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&table));
+        QVERIFY(makeActiveWindow(&table));
         // The window hands its only focusable widget the focus, with no mark.
         view->clearFocus();
         view->setFocus(Qt::TabFocusReason);
@@ -190,14 +188,16 @@ void TestWidgets::cardRendersBeforeLayout()
     view->image()->setGeometry(0, 0, 9, 9);
     view->setCard(fool, false, false);
     // The label has no real size yet: the picture is made for 120 × 210.
-    QCOMPARE(view->image()->pixmap().size(), QSize(119, 210));
+    const auto ratio = view->devicePixelRatioF();
+    QCOMPARE(view->image()->pixmap().size(),
+        QSize(683, 1200).scaled(QSize(120, 210) * ratio, Qt::KeepAspectRatio));
     view->setGeometry(0, 0, 200, 400);
     table.resize(300, 500);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
-    // Rendered again at the label's real size, filling it one way.
+    // Rendered again at the label's real size, filling it one way, in device pixels.
     const auto picture = view->image()->pixmap().size();
-    const auto label = view->image()->size();
+    const auto label = view->image()->size() * view->devicePixelRatioF();
     QVERIFY(picture.width() == label.width() || picture.height() == label.height());
     QVERIFY(picture.width() <= label.width() && picture.height() <= label.height());
 }
@@ -212,7 +212,8 @@ void TestWidgets::placedHiddenCardRendersAtItsPlace()
     QCOMPARE(view->image()->size(), QSize(184, 323));
     view->setCard(fool, false, false);
     const auto drawn = view->image()->pixmap();
-    QCOMPARE(drawn.size(), QSize(183, 323));
+    QCOMPARE(drawn.size(),
+        QSize(683, 1200).scaled(QSize(184, 323) * view->devicePixelRatioF(), Qt::KeepAspectRatio));
     table.resize(300, 500);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
@@ -302,8 +303,8 @@ void TestWidgets::switchColours()
     const auto image = toggle.grab().toImage();
     // Track beside the knob, knob centre.
     const int trackX = knobX == 2 ? 32 : 10;
-    QCOMPARE(image.pixelColor(trackX, 12).rgb(), track.rgb());
-    QCOMPARE(image.pixelColor(knobX + 10, 12).rgb(), QColor(Qt::white).rgb());
+    QCOMPARE(logicalPixel(image, QPointF(trackX, 12)).rgb(), track.rgb());
+    QCOMPARE(logicalPixel(image, QPointF(knobX + 10, 12)).rgb(), QColor(Qt::white).rgb());
 }
 
 void TestWidgets::switchClickSemantics()
@@ -355,10 +356,10 @@ void TestWidgets::feltPaint()
     const auto second = felt.grab().toImage();
     const QColor surround(0x2B160Cu);
     for (const auto &point : { QPoint(0, 0), QPoint(13, 400), QPoint(500, 786), QPoint(999, 799) })
-        QCOMPARE(first.pixelColor(point).rgb(), surround.rgb());
+        QCOMPARE(logicalPixel(first, point).rgb(), surround.rgb());
     // Lit from the middle, darker toward the edges.
-    const auto centre = first.pixelColor(499, 399);
-    const auto edge = first.pixelColor(20, 400);
+    const auto centre = logicalPixel(first, QPointF(499, 399));
+    const auto edge = logicalPixel(first, QPointF(20, 400));
     QVERIFY(centre.green() > edge.green());
     QVERIFY(qAbs(centre.green() - 0x7A) <= 6);
     // The specks fall somewhere else on every paint.
@@ -484,8 +485,7 @@ void TestWidgets::feltShowsTheSameClothWholeOrInPart()
         QColor(Qt::magenta));
     const auto moved = cards.translated(7, 9) & QRegion(felt.rect());
     QCOMPARE(compare(shown(moved), moved), QString());
-    // After a resize, at the new size, whole or in part; after two steps of a drag too, the
-    // cloth laid down ahead for the first step being of no use.
+    // After a resize, at the new size, whole or in part; after two steps of a drag too.
     felt.resize(size - QSize(40, 30));
     felt.resize(size - QSize(20, 10));
     cloth = FeltView::renderCloth(felt.size(), ratio, format);
@@ -496,26 +496,6 @@ void TestWidgets::feltShowsTheSameClothWholeOrInPart()
     QCOMPARE(compare(shown(spreadOn(felt.size())), spreadOn(felt.size())), QString());
     const auto smaller = cards & QRegion(felt.rect());
     QCOMPARE(compare(shown(smaller), smaller), QString());
-}
-
-// A cloth asked for again before the helper is done with the last one is laid down by the paint
-// that needs it, and is the one asked for.
-void TestWidgets::clothAheadIsTheLastOneAskedFor()
-{
-    const QSize first(900, 700);
-    const QSize second(640, 480);
-    ClothAhead ahead;
-    ahead.start(first, 1, QImage::Format_RGB32);
-    ahead.start(second, 2, QImage::Format_ARGB32_Premultiplied);
-    QVERIFY(!ahead.isFor(first, 1, QImage::Format_RGB32));
-    QVERIFY(ahead.isFor(second, 2, QImage::Format_ARGB32_Premultiplied));
-    QVERIFY(!ahead.isFor(second, 2, QImage::Format_RGB32));
-    QCOMPARE(ahead.take(), FeltView::renderCloth(second, 2, QImage::Format_ARGB32_Premultiplied));
-    QVERIFY(!ahead.isFor(second, 2, QImage::Format_ARGB32_Premultiplied));
-    QVERIFY(ahead.take().isNull());
-    ahead.start(first, 1, QImage::Format_RGB32);
-    ahead.drop();
-    QVERIFY(ahead.take().isNull());
 }
 
 QTEST_MAIN(TestWidgets)

@@ -242,15 +242,24 @@ void CardView::focusInEvent(QFocusEvent *event)
         keyboardFocus = true;
     else if (!windowFocusChange(event->reason()))
         keyboardFocus = false;
-    lookChanged();
-    update();
+    // The mark shows only for focus from the keyboard; the window handing its first card the
+    // focus as it becomes active changes nothing on screen.
+    if (keyboardFocus)
+        focusMarkChanged();
 }
 
 void CardView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    const bool wasMarked = keyboardFocus;
     if (!windowFocusChange(event->reason()))
         keyboardFocus = false;
+    if (wasMarked)
+        focusMarkChanged();
+}
+
+void CardView::focusMarkChanged()
+{
     lookChanged();
     update();
 }

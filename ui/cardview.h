@@ -55,6 +55,7 @@ private:
     void focusSibling(int step);
     // What the view draws changes: a fade must not blend what it drew before.
     void lookChanged();
+    void focusMarkChanged();
 
     Card card;
     bool hasCard = false;

@@ -1,12 +1,10 @@
 #include "ui/feltview.h"
 
-#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -105,14 +103,12 @@ bool FeltView::copyCloth(QPainter &painter, const QRegion &region)
     const auto ratio = wholeRatioOf(painter);
     if (ratio == 0)
         return false;
+    // The painter knows the frame's format only now, during the paint.
     const auto format = static_cast<const QImage *>(painter.paintEngine()->paintDevice())->format();
-    paintedFormat = format;
-    if (!clothFits(ratio, format) && clothAhead.isFor(size(), ratio, format))
-        cloth = clothAhead.take();
     if (!clothFits(ratio, format)) {
         // Laying the whole cloth down costs about what painting a large part in place does;
-        // a small part, or the whole, is painted in place.
-        if ((QRegion(rect()) - region).isEmpty() || !coversAQuarter(region, rect()))
+        // a small part is painted in place.
+        if (!coversAQuarter(region, rect()))
             return false;
         cloth = renderCloth(size(), ratio, format);
     }
@@ -126,24 +122,6 @@ bool FeltView::copyCloth(QPainter &painter, const QRegion &region)
     return true;
 }
 
-QImage::Format FeltView::frameFormat() const
-{
-    auto *store = window()->backingStore();
-    const auto *device = store ? store->paintDevice() : nullptr;
-    if (device && device->devType() == QInternal::Image) {
-        const auto format = static_cast<const QImage *>(device)->format();
-        if (format != QImage::Format_Invalid)
-            return format;
-    }
-    if (paintedFormat != QImage::Format_Invalid)
-        return paintedFormat;
-    // Before the first frame: what the window systems' backing stores give a window with or
-    // without see-through pixels. A wrong guess costs the helper's work only.
-    const auto *handle = window()->windowHandle();
-    return handle && handle->format().hasAlpha() ? QImage::Format_ARGB32_Premultiplied
-                                                 : QImage::Format_RGB32;
-}
-
 bool FeltView::clothFits(int ratio, QImage::Format format) const
 {
     return cloth.size() == size() * ratio && cloth.format() == format;
@@ -151,15 +129,7 @@ bool FeltView::clothFits(int ratio, QImage::Format format) const
 
 void FeltView::resizeEvent(QResizeEvent *event)
 {
-    // A cloth of another size is of no more use; its memory goes back. The one for the new size
-    // is laid down on a helper thread while the window lays out the rest, for the repaint
-    // that follows.
+    // A cloth of another size is of no more use; its memory goes back.
     cloth = QImage();
-    const auto ratio = wholeRatio(devicePixelRatioF());
-    const auto format = frameFormat();
-    if (ratio > 0 && format != QImage::Format_Invalid && !size().isEmpty())
-        clothAhead.start(size(), ratio, format);
-    else
-        clothAhead.drop();
     QWidget::resizeEvent(event);
 }

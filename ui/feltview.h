@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/clothahead.h"
-
 #include <QImage>
 #include <QWidget>
 
@@ -28,15 +26,11 @@ private:
     // region is better painted in place.
     bool copyCloth(QPainter &painter, const QRegion &region);
     bool clothFits(int ratio, QImage::Format format) const;
-    // The format the window's frames are painted in, or the likely one before the first.
-    QImage::Format frameFormat() const;
 
-    // The cloth for the felt's present size, laid down ahead or by the first large repaint. A
-    // deal repaints the felt under the cards only, and copying those rectangles out of it is much
-    // cheaper than filling the gradient again; it is laid down by the same calls at the same
-    // device pixels, so what shows is the same.
+    // The cloth for the felt's present size, laid down by the first large repaint in the format
+    // and at the device pixels that paint is drawn in. A deal repaints the felt under the cards
+    // only, and copying those rectangles out of it is much cheaper than filling the gradient
+    // again; it is laid down by the same calls at the same device pixels, so what shows is the
+    // same.
     QImage cloth;
-    // The cloth for a new size, on its way from a helper thread.
-    ClothAhead clothAhead;
-    QImage::Format paintedFormat = QImage::Format_Invalid;
 };

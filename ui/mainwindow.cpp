@@ -18,10 +18,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -352,30 +354,72 @@ void MainWindow::settleAfterShow()
 {
     if (!felt || !cardLayer)
         return;
+    // Too small to hold a spread yet: the felt's next resize settles it, whatever its height.
     if (felt->height() < 200) {
-        QTimer::singleShot(10, this, [this] {
-            fitOverlays();
-            layoutSpread();
-        });
+        settleOnFeltResize = true;
         return;
     }
     fitOverlays();
     layoutSpread();
-    // A widget shown asks for its repaint through a posted event, which would otherwise come
-    // after the window's first frame and paint the idle card and the felt under it again.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    QTimer::singleShot(0, this, &MainWindow::settleAfterShow);
-    QTimer::singleShot(50, this, &MainWindow::settleAfterShow);
-    // Bringing the pictures waits for the window to settle: it would start over at each step.
-    QTimer::singleShot(150, this, [this] {
-        settleAfterShow();
-        prefetchPictures();
-    });
+    // The layouts have given the felt its size by now; a window system that configures the
+    // window later resizes it, and the resize lays the table out again.
+    settleAfterShow();
+    followScreen();
+    // The deck's pictures are brought once the window has kept its size for a moment.
+    startAfterRest(sizeKept, 1000, [this] { prefetchPictures(); });
+}
+
+// The pictures are drawn at the device pixels of the screen the window is on: a move to a screen
+// of another ratio draws them again.
+void MainWindow::followScreen()
+{
+    auto *handle = windowHandle();
+    if (!handle)
+        return;
+    connect(
+        handle, &QWindow::screenChanged, this, &MainWindow::screenChanged, Qt::UniqueConnection);
+    screenChanged(handle->screen());
+}
+
+void MainWindow::screenChanged(QScreen *screen)
+{
+    if (screen != watchedScreen) {
+        if (watchedScreen)
+            disconnect(watchedScreen, nullptr, this, nullptr);
+        watchedScreen = screen;
+        // A screen's ratio can change while the window stays on it.
+        if (screen) {
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                &MainWindow::followDevicePixelRatio);
+            connect(screen, &QScreen::physicalDotsPerInchChanged, this,
+                &MainWindow::followDevicePixelRatio);
+            connect(screen, &QScreen::geometryChanged, this, &MainWindow::followDevicePixelRatio);
+        }
+    }
+    followDevicePixelRatio();
+}
+
+void MainWindow::followDevicePixelRatio()
+{
+    const auto ratio = devicePixelRatioF();
+    if (qFuzzyCompare(ratio, shownRatio))
+        return;
+    const bool bookDrawnAtOldRatio = shownRatio != 0 && bookShown && !bookHistory.isEmpty();
+    shownRatio = ratio;
+    // A view whose picture is at this ratio already keeps it.
+    for (auto *view : std::as_const(cardViews))
+        view->refreshPixmap();
+    // The book's pictures were put into its document at the old ratio.
+    if (bookDrawnAtOldRatio) {
+        const auto scrolled = detailBrowser->verticalScrollBar()->value();
+        showBookPlace(bookHistory.current());
+        detailBrowser->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -383,6 +427,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (!felt)
         return;
+    windowSizeLaidOut = size();
     fitOverlays();
     if (felt->height() > 200)
         layoutSpread();

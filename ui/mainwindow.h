@@ -19,6 +19,7 @@ class QAction;
 class QLabel;
 class QPrinter;
 class QPushButton;
+class QScreen;
 class QTextBrowser;
 class Switch;
 
@@ -71,6 +72,9 @@ private:
     void animateCardDimming();
     void fitOverlays();
     void settleAfterShow();
+    void followScreen();
+    void screenChanged(QScreen *screen);
+    void followDevicePixelRatio();
     void layoutSpread();
     void layoutEmptyTable(const SpreadGeometry &geometry);
     static void startDecodingIdleCard();
@@ -142,6 +146,13 @@ private:
     QSize picturesAheadSize;
     qreal picturesAheadRatio = 0;
     bool preparedForFirstDeal = false;
+    // Shown while the felt was too small for a spread: its next resize settles the table.
+    bool settleOnFeltResize = false;
+    // The window's size at its last resize, to tell the felt's own re-layouts from the window's.
+    QSize windowSizeLaidOut;
+    QScreen *watchedScreen = nullptr;
+    // The device pixel ratio the pictures were last drawn at; 0 before the window is shown.
+    qreal shownRatio = 0;
     QTimer *memoryReturn = nullptr;
     QTimer *entryPicturesAhead = nullptr;
     QTimer *sizeKept = nullptr;

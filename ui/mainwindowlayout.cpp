@@ -122,12 +122,22 @@ void MainWindow::startDecodingIdleCard()
         PictureCache::instance().prefetch(Deck::imagePathFor(*card));
 }
 
-// The felt takes its size while the window is shown, some milliseconds before the first layout
-// of the table asks for the idle card: time enough to scale its picture on a helper thread.
+// The felt follows the window's size, and its layout's: the window's own resize lays the table
+// out for the first; a change of the layout alone (the window keeping its size) is met here.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == felt && event->type() == QEvent::Resize)
+    if (watched == felt && event->type() == QEvent::Resize) {
         scaleIdleCardAhead();
+        if (settleOnFeltResize) {
+            settleOnFeltResize = false;
+            fitOverlays();
+            layoutSpread();
+        } else if (isVisible() && size() == windowSizeLaidOut) {
+            fitOverlays();
+            if (felt->height() > 200)
+                layoutSpread();
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
