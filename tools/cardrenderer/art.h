@@ -11,8 +11,9 @@
 class QPainter;
 class QPainterPath;
 
-// Shared vocabulary of the card renderer: the deck's palette, the suits and ranks of the minor
-// arcana, and the drawing helpers that several pictures use.
+// Shared vocabulary of the card renderer: the frame's palette, the suits and ranks of the minor
+// arcana, the scene's size, and the frame's gold and suit emblems (scenes set the emblems
+// through toolkit::emblem).
 namespace art {
 
 enum class Suit { Wands, Cups, Swords, Pentacles };

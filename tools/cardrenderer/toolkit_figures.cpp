@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-// Whole figures: robes and arms, figures standing, seated, walking, lying and kneeling, seen
-// from the front, the side and behind.
+// Whole figures: shoes, robes and arms, figures standing, seated, walking, lying and kneeling,
+// seen from the front, the side and behind, and the patches on a poor one's robe.
 
 namespace toolkit {
 

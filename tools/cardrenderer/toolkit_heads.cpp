@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-// Heads and hands: faces, hair and beards, turned heads and profiles, hats and helmets, hands,
-// wings, and the hand that reaches from a cloud.
+// Heads and hands: faces, hair and beards, turned heads and profiles, cloth, hats and helmets on
+// the head, hands, wings, and the hand that reaches from a cloud.
 
 namespace toolkit {
 

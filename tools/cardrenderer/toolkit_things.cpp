@@ -5,7 +5,7 @@
 #include <cmath>
 
 // Things the figures hold, wear or use: the majors' suit props, crowns, keys and symbols, a
-// balance, a heart, the moon, ships and boats.
+// balance, a heart, the moon, the caduceus, a tent, ships and boats.
 
 namespace toolkit {
 
