@@ -14,35 +14,6 @@ namespace {
 
 // ---------------------------------------- 0 The Fool
 
-void whiteDog(QPainter &p, QPointF c)
-{
-    const QColor fur(0xF6, 0xF4, 0xEE);
-    p.save();
-    p.translate(c);
-    // Hind legs on the ground, fore legs up: a leap towards the traveller.
-    tube(p, bend(QPointF(-30, 8), QPointF(-40, 35), QPointF(-30, 60)), 11, fur.darker(108));
-    tube(p, bend(QPointF(-20, 12), QPointF(-18, 40), QPointF(-12, 62)), 11, fur);
-    tube(p, bend(QPointF(-48, 0), QPointF(-70, -8), QPointF(-78, -35)), 7, fur);
-    QPainterPath body = smooth({ QPointF(-52, 2), QPointF(-35, -20), QPointF(5, -38),
-        QPointF(30, -42), QPointF(32, -22), QPointF(5, -5), QPointF(-22, 18), QPointF(-45, 16) });
-    outlined(p, body, sideLit(body.boundingRect(), fur, 1.2));
-    tube(p, bend(QPointF(22, -30), QPointF(45, -35), QPointF(58, -20)), 10, fur.darker(104));
-    tube(p, bend(QPointF(28, -38), QPointF(52, -50), QPointF(64, -40)), 10, fur);
-    // Head, looking up at its master.
-    QPainterPath headP = smooth({ QPointF(20, -52), QPointF(32, -72), QPointF(52, -78),
-        QPointF(70, -72), QPointF(74, -62), QPointF(56, -52), QPointF(38, -42) });
-    outlined(p, headP, ball(QPointF(45, -65), 30, fur));
-    QPainterPath ear = smooth({ QPointF(30, -70), QPointF(22, -90), QPointF(40, -78) });
-    outlined(p, ear, fur.darker(112));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(74, -64), 3.5, 3);
-    p.drawEllipse(QPointF(52, -67), 2.6, 3.2);
-    p.setPen(ink(1.6));
-    p.drawLine(QPointF(74, -58), QPointF(66, -54));
-    p.restore();
-}
-
 // ---------------------------------------- 1 The Magician
 
 void roseBower(QPainter &p)
@@ -101,7 +72,8 @@ void scenes::theFool(QPainter &p)
         leaf(
             p, QPointF(30 + i * 52, 570 + (i % 3) * 8), 18, -70 - (i % 2) * 30, kGreen.darker(110));
 
-    whiteDog(p, QPointF(120, 560));
+    canine(p, QPointF(99, 621), 1, false, QColor(0xF6, 0xF4, 0xEE),
+        QColor(0xF6, 0xF4, 0xEE).darker(112), Canine::LeapingDog);
 
     const QPointF hc(268, 178);
     const qreal r = 31;

@@ -231,10 +231,11 @@ void limb(QPainter &p, const QVector<QPointF> &pts, qreal width, const QBrush &b
     limb(p, curve(pts), width, brush, rim);
 }
 
-void tube(QPainter &p, const QPainterPath &path, qreal width, const QColor &base, bool outline)
+void tube(
+    QPainter &p, const QPainterPath &path, qreal width, const QColor &base, bool outline, qreal rim)
 {
     if (outline) {
-        limb(p, path, width, base);
+        limb(p, path, width, base, rim);
     } else {
         p.setBrush(Qt::NoBrush);
         p.setPen(pen(base, width));

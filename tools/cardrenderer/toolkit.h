@@ -78,9 +78,9 @@ void limb(
 void limb(QPainter &p, const QVector<QPointF> &pts, qreal width, const QBrush &brush,
     qreal rim = kRim); // along curve(pts)
 // A limb with a shade along its lower right and a highlight along its upper left: arms, legs,
-// staffs, sleeves. Without outline it has no ink rim (trunks in the distance).
-void tube(
-    QPainter &p, const QPainterPath &path, qreal width, const QColor &base, bool outline = true);
+// staffs, sleeves. Without outline it has no ink rim (trunks in the distance); rim as for limb().
+void tube(QPainter &p, const QPainterPath &path, qreal width, const QColor &base,
+    bool outline = true, qreal rim = kRim);
 // Fold lines on a garment, each a gentle curve from from[i] to to[i], clipped to the garment.
 void folds(QPainter &p, const QPainterPath &garment, const QVector<QPointF> &from,
     const QVector<QPointF> &to, const QColor &colour, qreal width = 2.0);
@@ -343,9 +343,10 @@ QPointF saddle(QPointF at, qreal scale, bool facingLeft, Gait gait = Gait::Walk)
 void rider(QPainter &p, const Figure &f, QPointF seat, bool facingLeft);
 // SittingDog: sitting up with its head level, about 150 tall at scale 1. HowlingDog and Wolf:
 // sitting and howling up and away from us, about 220 tall; the wolf's tail and muzzle are
-// heavier.
-enum class Canine { SittingDog, HowlingDog, Wolf };
-// A dog or wolf sitting side on, paws at `paws`, facing right (or left).
+// heavier. LeapingDog: a small dog up on its hind legs, forepaws raised, looking up, about 150
+// tall, its hind paws at `paws`.
+enum class Canine { SittingDog, HowlingDog, Wolf, LeapingDog };
+// A dog or wolf side on, paws at `paws`, facing right (or left).
 void canine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
     const QColor &shade, Canine kind);
 // (toolkit_creatures.cpp, from here to the end of beasts)

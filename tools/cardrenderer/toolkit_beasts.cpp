@@ -251,6 +251,39 @@ void sittingDog(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const Q
     p.restore();
 }
 
+void leapingDog(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColor &coat,
+    const QColor &shade)
+{
+    p.save();
+    // Drawn about its chest, the hind paws 21 behind and 61 below it.
+    place(p, paws + QPointF(facingLeft ? -21 : 21, -61) * scale, scale, facingLeft);
+    const qreal line = kLine / scale, rim = kRim / scale;
+    // Hind legs on the ground, fore legs up: a leap towards whoever it greets.
+    tube(p, bend(QPointF(-30, 8), QPointF(-40, 35), QPointF(-30, 60)), 11, coat.darker(108), true,
+        rim);
+    tube(p, bend(QPointF(-20, 12), QPointF(-18, 40), QPointF(-12, 62)), 11, coat, true, rim);
+    tube(p, bend(QPointF(-48, 0), QPointF(-70, -8), QPointF(-78, -35)), 7, coat, true, rim);
+    QPainterPath body = smooth({ QPointF(-52, 2), QPointF(-35, -20), QPointF(5, -38),
+        QPointF(30, -42), QPointF(32, -22), QPointF(5, -5), QPointF(-22, 18), QPointF(-45, 16) });
+    outlined(p, body, sideLit(body.boundingRect(), coat, 1.2), line);
+    tube(p, bend(QPointF(22, -30), QPointF(45, -35), QPointF(58, -20)), 10, coat.darker(104), true,
+        rim);
+    tube(p, bend(QPointF(28, -38), QPointF(52, -50), QPointF(64, -40)), 10, coat, true, rim);
+    // Head, looking up.
+    QPainterPath headP = smooth({ QPointF(20, -52), QPointF(32, -72), QPointF(52, -78),
+        QPointF(70, -72), QPointF(74, -62), QPointF(56, -52), QPointF(38, -42) });
+    outlined(p, headP, ball(QPointF(45, -65), 30, coat), line);
+    QPainterPath ear = smooth({ QPointF(30, -70), QPointF(22, -90), QPointF(40, -78) });
+    outlined(p, ear, shade, line);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(74, -64), 3.5, 3);
+    p.drawEllipse(QPointF(52, -67), 2.6, 3.2);
+    p.setPen(ink(1.6 / scale));
+    p.drawLine(QPointF(74, -58), QPointF(66, -54));
+    p.restore();
+}
+
 } // namespace
 
 void horse(
@@ -300,6 +333,8 @@ void canine(QPainter &p, QPointF paws, qreal scale, bool facingLeft, const QColo
 {
     if (kind == Canine::SittingDog)
         sittingDog(p, paws, scale, facingLeft, coat, shade);
+    else if (kind == Canine::LeapingDog)
+        leapingDog(p, paws, scale, facingLeft, coat, shade);
     else
         howlingCanine(p, paws, scale, facingLeft, coat, shade, kind == Canine::Wolf);
 }
