@@ -87,5 +87,8 @@ else()
         "libqt6printsupport6 (>= 6.4), libfontconfig1, ")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${nivola_depends}")
+# On a Wayland session the program runs natively with Qt's Wayland platform; without it, through
+# XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

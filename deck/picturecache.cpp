@@ -331,6 +331,15 @@ void PictureCache::returnFreedMemory()
 #endif
 }
 
+void PictureCache::finish()
+{
+    // A scaling waits for its decoding, so the decodings all run to their end.
+    scalers.clear();
+    decoders.waitForDone();
+    scalers.waitForDone();
+    clear();
+}
+
 void PictureCache::clear()
 {
     decodedPictures.clear();

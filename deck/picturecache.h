@@ -102,6 +102,10 @@ public:
     static void returnFreedMemory();
     // Forgets every picture.
     void clear();
+    // Lets the helpers' work end before the application object goes: scalings not yet begun are
+    // dropped, work under way is waited for, then every picture is forgotten. The cache stays
+    // usable.
+    void finish();
 
 private:
     PictureCache();

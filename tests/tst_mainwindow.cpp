@@ -95,6 +95,8 @@ private slots:
     void followsResizes();
     void clearTable();
     void quitEndsTheLoopWithZero();
+    void quitWhilePicturesAreMade_data();
+    void quitWhilePicturesAreMade();
 
 private:
     std::unique_ptr<MainWindow> window;
@@ -124,7 +126,7 @@ void TestMainWindow::makeWindow(const QSize &size)
     window->resize(size);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(200); // the settle timers after showing
+    QTest::qWait(200); // the window's first frames
 }
 
 void TestMainWindow::widgetTree()
@@ -308,6 +310,7 @@ void TestMainWindow::answerLabelFitsTheCard()
 {
     // The smallest window: cards are narrow and long words must shrink.
     makeWindow(QSize(900, 700));
+    const auto area = window->findChild<QWidget *>(u"felt"_s)->rect().adjusted(28, 28, -28, -124);
     for (int round = 0; round < 8; ++round) {
         window->deal(1);
         const auto &dealt = window->dealt().first();
@@ -320,6 +323,8 @@ void TestMainWindow::answerLabelFitsTheCard()
         QVERIFY(advance <= cardW || answer->font().pointSize() == 8);
         QVERIFY(answer->font().pointSize() <= 32);
         QCOMPARE(answer->width(), advance + 14);
+        // Centred on the felt's middle; with an odd width the half pixel goes to the left.
+        QCOMPARE(answer->x(), area.center().x() - (answer->width() + 1) / 2);
     }
 }
 
@@ -589,6 +594,40 @@ void TestMainWindow::quitEndsTheLoopWithZero()
     makeWindow();
     QTimer::singleShot(0, this, [this] { button(*window, u"Quit"_s)->click(); });
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestMainWindow::quitWhilePicturesAreMade_data()
+{
+    QTest::addColumn<bool>("resize");
+    QTest::newRow("mid-deal") << false;
+    QTest::newRow("mid-resize") << true;
+}
+
+// Quit pressed while helper threads still decode and scale pictures: the deck's pictures asked
+// for ahead, and a deal's or a resize's own. Every job is done or dropped before the application
+// object would go, and nothing is left on its way (the sanitizer run sees the rest).
+void TestMainWindow::quitWhilePicturesAreMade()
+{
+    QFETCH(bool, resize);
+    auto &cache = PictureCache::instance();
+    cache.clear();
+    makeWindow();
+    window->findChild<Switch *>(u"reversalSwitch"_s)->setChecked(true);
+    QTimer::singleShot(0, this, [this, resize, &cache] {
+        const auto size = PictureSize::covering(QSize(150, 260), window->devicePixelRatioF());
+        for (const auto &card : Deck::instance().cards)
+            cache.scaleAhead(Deck::imagePathFor(card), size);
+        if (resize)
+            window->resize(window->size() - QSize(90, 60));
+        else
+            window->deal(10);
+        button(*window, u"Quit"_s)->click();
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    window.reset();
+    cache.finish();
+    for (const auto &card : Deck::instance().cards)
+        QVERIFY(!cache.holdsDecoded(Deck::imagePathFor(card)));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -253,8 +253,9 @@ void TestPackaging::debDeclaresQtDependencies()
     QCOMPARE(debs.size(), 1);
     debFile = QDir(packageDir.path()).filePath(debs.first());
 
-    const auto fields = run(
-        dpkgDeb, { u"-f"_s, debFile, u"Package"_s, u"Section"_s, u"Version"_s, u"Depends"_s });
+    const auto fields = run(dpkgDeb,
+        { u"-f"_s, debFile, u"Package"_s, u"Section"_s, u"Version"_s, u"Depends"_s,
+            u"Recommends"_s });
     QVERIFY2(fields.ok(), fields.report(u"dpkg-deb -f"_s).constData());
     const auto control = QString::fromUtf8(fields.output);
     QVERIFY2(control.contains(u"Package: nivola-tarot"_s), qPrintable(control));
@@ -265,6 +266,8 @@ void TestPackaging::debDeclaresQtDependencies()
              u"qt6-qpa-plugins"_s, u"qt6-image-formats-plugins"_s, u"libc6"_s }) {
         QVERIFY2(control.contains(dependency), qPrintable(dependency + u" missing: "_s + control));
     }
+    // Native on a Wayland session when the platform plugin is there.
+    QVERIFY2(control.contains(u"Recommends: qt6-wayland"_s), qPrintable(control));
 }
 
 void TestPackaging::debPassesLintian()

@@ -27,6 +27,10 @@ nivola_install_packages() {
         "${missing[@]}"
 }
 
+# The display servers the window tests also run on: X11 (Xvfb with a small window manager) and
+# Wayland (a headless compositor), with Qt's Wayland platform.
+NIVOLA_DISPLAY_PACKAGES=(xvfb openbox x11-utils weston qt6-wayland)
+
 # ccache, where the machine has it, makes a rebuild of unchanged sources cheap.
 nivola_launcher() {
     if command -v ccache >/dev/null; then
@@ -64,4 +68,31 @@ nivola_sanitizer_environment() {
     export ASAN_OPTIONS=detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$NIVOLA_ROOT/tests/lsan.supp:print_suppressions=0
+}
+
+# Installs the package a release build makes, as a user would, and has the installed program deal
+# a spread and quit on an X11 and a Wayland display, driven from inside by tests' nivola-drive.
+# Needs nivola_build and the release tree the packaging test builds.
+nivola_check_installed_package() {
+    local release=$NIVOLA_BUILD/package-release packages=$NIVOLA_BUILD/package-check
+    rm -rf "$packages"
+    cmake --build "$release" --parallel "$(nproc)"
+    (cd "$release" && cpack -G DEB -B "$packages" >/dev/null)
+    local deb
+    deb=$(echo "$packages"/*.deb)
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+    local display output status=0
+    for display in x11 wayland; do
+        output=$(HOME=$(mktemp -d) "$NIVOLA_ROOT/tests/ondisplay.sh" "$display" 1 \
+            env LD_PRELOAD="$NIVOLA_BUILD/tests/libnivola-drive.so" /usr/bin/nivola-tarot 2>&1) \
+            || status=$?
+        if [ "$status" -ne 0 ] || ! grep -q "nivola-drive: dealt" <<<"$output"; then
+            echo "The installed program failed on $display (exit status $status):" >&2
+            echo "$output" >&2
+            return 1
+        fi
+        echo "The installed program dealt and quit on $display."
+    done
 }
