@@ -32,12 +32,10 @@ void underPanel(QPainter &p, const Figure &f, const QPainterPath &robe, qreal he
     p.restore();
 }
 
-void feet(QPainter &p, QPointF c, qreal r, qreal groundY, const QColor &shoe)
+void feet(QPainter &p, QPointF c, qreal r, qreal groundY, const QColor &colour)
 {
-    for (int s : { -1, 1 }) {
-        const QPointF at(c.x() + s * r * 0.55, groundY - r * 0.22);
-        outlined(p, ellipse(at, r * 0.5, r * 0.26), ball(at, r * 0.6, shoe));
-    }
+    for (int s : { -1, 1 })
+        shoe(p, QPointF(c.x() + s * r * 0.55, groundY - r * 0.22), r, 0, colour);
 }
 
 // The robe of a figure seen from behind down to its heels, folds falling down the back from
@@ -273,10 +271,8 @@ void robedToTheFeet(QPainter &p, const Figure &f, qreal lapY, qreal groundY)
     const qreal r = f.r;
     if (f.hairLength > 0)
         hairBack(p, c, r, f.hair, f.hairLength);
-    for (int s : { -1, 1 }) {
-        const QPointF toe(c.x() + s * r * 0.8, groundY - r * 0.2);
-        outlined(p, ellipse(toe, r * 0.5, r * 0.26), ball(toe, r * 0.6, kShoe));
-    }
+    for (int s : { -1, 1 })
+        shoe(p, QPointF(c.x() + s * r * 0.8, groundY - r * 0.2), r, 0);
     QPainterPath skirt(QPointF(c.x() - r * 2.3, lapY));
     skirt.lineTo(c.x() + r * 2.3, lapY);
     skirt.quadTo(c.x() + r * 2.5, groundY - r * 1.5, c.x() + r * 2.7, groundY - r * 0.4);
