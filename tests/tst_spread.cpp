@@ -20,6 +20,15 @@ QList<Card> fixtureDeck(int majors, int minors)
     return cards;
 }
 
+// Cards named c0, c1, … with the given arcana, in this order.
+QList<Card> deckOfArcana(const QStringList &arcana)
+{
+    QList<Card> cards;
+    for (int i = 0; i < arcana.size(); ++i)
+        cards.append(Card { u"c%1"_s.arg(i), {}, arcana.at(i), {}, {}, {} });
+    return cards;
+}
+
 QList<int> xs(const QList<QPoint> &points)
 {
     QList<int> result;
@@ -39,7 +48,8 @@ private slots:
     void dealsDifferentCards_data();
     void dealsDifferentCards();
     void majorsOnly();
-    void tooFewMajorsFallsBackToTheFirstCards();
+    void majorsOnlyFallsBackOnlyWhenTooFew_data();
+    void majorsOnlyFallsBackOnlyWhenTooFew();
     void tooSmallADeckDealsNothing();
     void reversalsDrawOnlyWhenAllowed();
     void drawsAsDocumented();
@@ -47,6 +57,8 @@ private slots:
     void geometryOfAKnownFelt();
     void geometryBounds_data();
     void geometryBounds();
+    void answerLabelStandsAtTheFlooredCentre_data();
+    void answerLabelStandsAtTheFlooredCentre();
     void labelFontShrinksToTheCard();
 };
 
@@ -92,15 +104,34 @@ void TestSpread::majorsOnly()
         QCOMPARE(dealt.card.arcana, u"major"_s);
 }
 
-void TestSpread::tooFewMajorsFallsBackToTheFirstCards()
+void TestSpread::majorsOnlyFallsBackOnlyWhenTooFew_data()
 {
-    const auto cards = fixtureDeck(2, 10);
+    QTest::addColumn<QStringList>("arcana");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("ids");
+    const auto major = u"major"_s;
+    const auto minor = u"minor"_s;
+    QTest::newRow("two majors for three cards") << QStringList { major, major, minor, minor, minor }
+                                                << 3 << QStringList { u"c0"_s, u"c1"_s, u"c2"_s };
+    // Majors that are not the first cards tell the majors from the first n cards.
+    QTest::newRow("exactly three majors for three cards") << QStringList { minor, minor, major,
+        minor, major, major } << 3 << QStringList { u"c2"_s, u"c4"_s, u"c5"_s };
+    QTest::newRow("exactly one major for one card")
+        << QStringList { minor, major, minor } << 1 << QStringList { u"c1"_s };
+}
+
+void TestSpread::majorsOnlyFallsBackOnlyWhenTooFew()
+{
+    QFETCH(QStringList, arcana);
+    QFETCH(int, n);
+    QFETCH(QStringList, ids);
+    const auto cards = deckOfArcana(arcana);
     QRandomGenerator random(3);
-    const auto spread = dealCards(cards, 3, true, false, random);
-    QSet<QString> ids;
-    for (const auto &dealt : spread)
-        ids.insert(dealt.card.id);
-    QCOMPARE(ids, (QSet<QString> { u"m0"_s, u"m1"_s, u"n0"_s }));
+    QStringList dealt;
+    for (const auto &card : dealCards(cards, n, true, false, random))
+        dealt.append(card.card.id);
+    dealt.sort();
+    QCOMPARE(dealt, ids);
 }
 
 void TestSpread::tooSmallADeckDealsNothing()
@@ -196,6 +227,25 @@ void TestSpread::geometryBounds()
     QCOMPARE(SpreadGeometry::fits(layer), fits);
     if (fits)
         QCOMPARE(SpreadGeometry::forLayer(layer).viewSize(), view);
+}
+
+void TestSpread::answerLabelStandsAtTheFlooredCentre_data()
+{
+    // The label is the word's width plus 14 and centred on x 499: an odd width puts the
+    // centre on a half pixel, which goes to the left.
+    QTest::addColumn<int>("textWidth");
+    QTest::addColumn<int>("x");
+    QTest::newRow("even width") << 40 << 499 - 27;
+    QTest::newRow("odd width") << 61 << 499 - 38;
+    QTest::newRow("narrow odd width") << 9 << 499 - 12;
+}
+
+void TestSpread::answerLabelStandsAtTheFlooredCentre()
+{
+    QFETCH(int, textWidth);
+    QFETCH(int, x);
+    const auto rect = SpreadGeometry::forLayer(QSize(1000, 800)).answerRect(textWidth);
+    QCOMPARE(rect, QRect(x, 367, textWidth + 14, 40));
 }
 
 void TestSpread::labelFontShrinksToTheCard()
