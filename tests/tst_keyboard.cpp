@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
@@ -41,6 +42,22 @@ QAccessibleInterface *accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
 }
+
+// Notes the keys that reach a widget, which a shortcut that took them would not let through.
+class KeySpy : public QObject
+{
+public:
+    explicit KeySpy(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys.append(static_cast<QKeyEvent *>(event)->key());
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -227,9 +244,12 @@ void TestKeyboard::keysAreUnavailableWhileTheirControlIs()
 
     for (const char *name : { "yesNoButton", "timelineButton", "celticCrossButton", "bookButton" })
         QVERIFY2(!window->findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled(), name);
+    // An unavailable key is passed on to the focused card, not swallowed by its shortcut.
+    const auto *spy = new KeySpy(view(1));
     for (const int key :
         { Qt::Key_Y, Qt::Key_T, Qt::Key_C, Qt::Key_B, Qt::Key_M, Qt::Key_R, Qt::Key_F1 }) {
         press(key);
+        QVERIFY2(spy->keys.contains(key), qPrintable(QKeySequence(key).toString()));
         QCOMPARE(idsOf(window->dealt()), spread);
         QCOMPARE(window->openEntryId(), window->dealt().at(1).card.id);
     }
