@@ -11,15 +11,9 @@ namespace BookIndex {
 
 QString findIndex()
 {
-    const auto appDir = Locations::applicationDir();
-    return Locations::firstExisting({
-        u":/html/index.html"_s,
-        appDir + u"/../Resources/html/index.html"_s,
-        appDir + u"/html/index.html"_s,
-        Locations::developmentDir() + u"/html/index.html"_s,
-        u":/html/index.htm"_s,
-        appDir + u"/../Resources/html/index.htm"_s,
-    });
+    // An index named .htm is looked for compiled in and in a bundle only.
+    return Locations::firstExisting(Locations::candidates(u"html/index.html"_s)
+        + Locations::candidates(u"html/index.htm"_s).mid(0, 2));
 }
 
 Page prepare(const QString &text, const QString &indexPath)

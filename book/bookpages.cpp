@@ -57,9 +57,7 @@ QString readPage(const QString &path, bool *opened)
 
 QStringList folders()
 {
-    const auto appDir = Locations::applicationDir();
-    return { u":/html"_s, appDir + u"/../Resources/html"_s, appDir + u"/html"_s,
-        Locations::developmentDir() + u"/html"_s };
+    return Locations::candidates(u"html"_s);
 }
 
 QString heading(const QString &pageText)

@@ -4,7 +4,6 @@
 #include "deck/picturecache.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,15 +52,11 @@ bool Deck::findManifest(QString &path)
 {
     const auto appDir = Locations::applicationDir();
     const QString relative = QStringLiteral("cards/rider-veyle-ostry/manifest.json");
-    const QStringList candidates {
-        QStringLiteral(":/") + relative,
-        appDir + QStringLiteral("/../Resources/") + relative,
-        appDir + QStringLiteral("/") + relative,
-        appDir + QStringLiteral("/../../") + relative,
-        appDir + QStringLiteral("/../../../") + relative,
-        Locations::developmentDir() + QStringLiteral("/") + relative,
-        QDir::cleanPath(appDir + QStringLiteral("/../../../../../book/") + relative),
-    };
+    // The usual places, with two more folders up from the executable before the data folder.
+    auto candidates = Locations::candidates(relative);
+    candidates.insert(3, appDir + QStringLiteral("/../../") + relative);
+    candidates.insert(4, appDir + QStringLiteral("/../../../") + relative);
+    candidates.append(Locations::besideBookCheckout(relative));
     const auto found = Locations::firstExisting(candidates);
     if (found.isEmpty())
         return false;
@@ -176,19 +171,14 @@ QString Deck::imagePathFor(const Card &card)
         if (compiledInExists(compiled))
             return compiled;
     }
-    const auto appDir = Locations::applicationDir();
-    const auto devDir = Locations::developmentDir();
-    const QString bookFolder = QStringLiteral("/../../../../../book/") + deckFolder;
-    const QStringList folders {
-        appDir + QStringLiteral("/../Resources/") + deckFolder + big + card.file,
-        appDir + QStringLiteral("/../Resources/") + deckFolder + small + card.file,
-        appDir + QStringLiteral("/") + deckFolder + big + card.file,
-        appDir + QStringLiteral("/") + deckFolder + small + card.file,
-        devDir + QStringLiteral("/") + deckFolder + big + card.file,
-        devDir + QStringLiteral("/") + deckFolder + small + card.file,
-        QDir::cleanPath(appDir + bookFolder + big + card.file),
-        QDir::cleanPath(appDir + bookFolder + small + card.file),
-    };
+    // The usual places after the compiled-in ones, the large picture before the small in each.
+    QStringList folders;
+    for (const auto &place : Locations::candidates(deckFolder).mid(1)) {
+        for (const auto &size : { big, small })
+            folders.append(place + size + card.file);
+    }
+    for (const auto &size : { big, small })
+        folders.append(Locations::besideBookCheckout(deckFolder + size + card.file));
     const auto found = Locations::firstExisting(folders);
     return found.isEmpty() ? compiledBig : found;
 }

@@ -3,7 +3,10 @@
 #include "appconfig.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace Locations {
 
@@ -29,6 +32,18 @@ void overrideApplicationDir(const QString &dir)
 QString developmentDir()
 {
     return QString::fromUtf16(AppConfig::developmentDir);
+}
+
+QStringList candidates(const QString &relative)
+{
+    const auto appDir = applicationDir();
+    return { u":/"_s + relative, appDir + u"/../Resources/"_s + relative,
+        appDir + u"/"_s + relative, developmentDir() + u"/"_s + relative };
+}
+
+QString besideBookCheckout(const QString &relative)
+{
+    return QDir::cleanPath(applicationDir() + u"/../../../../../book/"_s + relative);
 }
 
 QString firstExisting(const QStringList &candidates)

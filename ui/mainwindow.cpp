@@ -270,13 +270,7 @@ void MainWindow::showPanel(bool forceStartPage)
         detailBrowser->moveCursor(QTextCursor::Start);
         return;
     }
-    const auto appDir = Locations::applicationDir();
-    const auto startPage = Locations::firstExisting({
-        u":/html/startup.html"_s,
-        appDir + u"/../Resources/html/startup.html"_s,
-        appDir + u"/html/startup.html"_s,
-        Locations::developmentDir() + u"/html/startup.html"_s,
-    });
+    const auto startPage = Locations::firstExisting(Locations::candidates(u"html/startup.html"_s));
     const ScrollBarHold hold(detailBrowser);
     if (!startPage.isEmpty())
         detailBrowser->setSource(pathToUrl(startPage), QTextDocument::UnknownResource);
