@@ -49,7 +49,7 @@ void TestSoak::randomActions()
     window.resize(1200, 800);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200); // the settle timers after showing
+    QTest::qWait(200); // the window's first frames
 
     SoakRun run(window, seed);
     while (run.steps() < actions) {

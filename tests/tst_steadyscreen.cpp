@@ -144,7 +144,7 @@ void TestSteadyScreen::fadesOnlyWhatChanges()
         QVERIFY(steadyAt(views.at(i), 1.0));
 }
 
-// The show timers and resizes lay the empty table out again: the idle card stays the same
+// Showing and resizing lay the empty table out again: the idle card stays the same
 // card with the same opacity effect, while its picture follows a new size.
 void TestSteadyScreen::idleCardLeftAloneByLayoutPasses()
 {

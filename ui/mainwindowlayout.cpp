@@ -164,9 +164,9 @@ void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
         if (view) {
             const auto place = geometry.idleCardPosition();
             view->place(QRect(place, geometry.viewSize()));
-            // Run again by the show timers and every resize: the idle card already lying
-            // there is not set again and repainted; its picture is only brought to the
-            // label's present size, should the label have changed since.
+            // Run again at show and at every resize: the idle card already lying there is not
+            // set again and repainted; its picture is only brought to the label's present
+            // size, should the label have changed since.
             if (view->shows(*card, false, false))
                 view->refreshPixmap();
             else
