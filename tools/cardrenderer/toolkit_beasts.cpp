@@ -16,6 +16,17 @@ void place(QPainter &p, QPointF at, qreal scale, bool facingLeft)
     p.scale(facingLeft ? -scale : scale, scale);
 }
 
+// A horse's eye, nostril and mouth, in ink.
+void horseFeatures(QPainter &p, qreal scale, QPointF eye, QPointF nostril, QLineF mouth)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(eye, 5, 5.5);
+    p.drawEllipse(nostril, 3.5, 3);
+    p.setPen(ink(1.8 / scale));
+    p.drawLine(mouth);
+}
+
 void walkingHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const QColor &coat,
     const QColor &shade, const QColor &mane)
 {
@@ -50,12 +61,7 @@ void walkingHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const Q
     outlined(p, smooth({ { 132, -184 }, { 140, -208 }, { 152, -186 } }), coat, line);
     filled(p, smooth({ { 138, -188 }, { 141, -200 }, { 146, -188 } }), alpha(shade, 0.8));
     filled(p, ellipse({ 208, -110 }, 18, 14), alpha(shade, 0.6));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(164, -156), 5, 5.5);
-    p.drawEllipse(QPointF(216, -104), 3.5, 3);
-    p.setPen(ink(1.8 / scale));
-    p.drawLine(QPointF(214, -88), QPointF(200, -90));
+    horseFeatures(p, scale, { 164, -156 }, { 216, -104 }, { { 214, -88 }, { 200, -90 } });
     p.restore();
 }
 
@@ -104,12 +110,7 @@ void gallopingHorse(QPainter &p, QPointF at, qreal scale, bool facingLeft, const
     // Ear laid back, eye, nostril, open mouth.
     outlined(p, smooth({ { 172, -158 }, { 152, -184 }, { 188, -160 } }), coat, line);
     filled(p, ellipse({ 250, -80 }, 16, 12), alpha(shade, 0.6));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(200, -134), 5, 5.5);
-    p.drawEllipse(QPointF(262, -74), 3.5, 3);
-    p.setPen(ink(1.8 / scale));
-    p.drawLine(QPointF(262, -62), QPointF(240, -66));
+    horseFeatures(p, scale, { 200, -134 }, { 262, -74 }, { { 262, -62 }, { 240, -66 } });
     p.restore();
 }
 
@@ -186,12 +187,7 @@ void rearingHorse(QPainter &p, QPointF hooves, qreal scale, bool facingLeft, con
     outlined(p, ellipse({ 148, -308 }, 9, 12), hoof, line);
     // Ear, eye, nostril.
     outlined(p, smooth({ { 126, -418 }, { 118, -452 }, { 142, -430 } }), coat, line);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(QPointF(168, -402), 5, 5.5);
-    p.drawEllipse(QPointF(212, -362), 3.5, 3);
-    p.setPen(ink(1.8 / scale));
-    p.drawLine(QPointF(218, -350), QPointF(202, -346));
+    horseFeatures(p, scale, { 168, -402 }, { 212, -362 }, { { 218, -350 }, { 202, -346 } });
     p.restore();
 }
 
