@@ -1,6 +1,5 @@
 #include "book/bookurl.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,28 +37,3 @@ LinkTarget resolveLink(const QUrl &clicked, const QUrl &baseUrl, const QString &
         local.clear();
     return { target, local };
 }
-
-namespace DesktopUrls {
-namespace {
-Handler &installedHandler()
-{
-    static Handler handler;
-    return handler;
-}
-} // namespace
-
-void open(const QUrl &url)
-{
-    if (const auto &handler = installedHandler())
-        handler(url);
-    else
-        QDesktopServices::openUrl(url);
-}
-
-Handler setHandler(Handler handler)
-{
-    auto previous = std::move(installedHandler());
-    installedHandler() = std::move(handler);
-    return previous;
-}
-} // namespace DesktopUrls

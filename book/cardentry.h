@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 
+class QPixmap;
 class QTextDocument;
 
 // What a card's entry shows from its book page: the heading, the picture and the first
@@ -23,8 +23,9 @@ struct CardEntry
     static bool takesPictureDecoded(const QString &picture) { return picture.startsWith(u":/"); }
     // Rebuilds the document as the entry: heading, picture at card proportions, body lines. A
     // compiled-in picture may come decoded, as the document would decode it itself.
+    void writeTo(QTextDocument *document, const QString &picture, const QString &family) const;
     void writeTo(QTextDocument *document, const QString &picture, const QString &family,
-        const QPixmap &decodedPicture = {}) const;
+        const QPixmap &decodedPicture) const;
 };
 
 inline constexpr double entryPictureWidth = 190.0;

@@ -2,9 +2,9 @@
 # its own path; generated files (fonts copied from Debian, rendered card pictures, the icon)
 # come from the build tree. Adding a file to resources/ is enough to ship it.
 #
-# Each part is packed as a binary .rcc file (binaryresources.cmake). The data and the fonts
-# reach every target that links nivola-core; the pictures only the targets that link
-# nivola-pictures.
+# Each part is packed as a binary .rcc file (binaryresources.cmake). The data reach every target
+# that links nivola-model, the fonts every target that links nivola-gui; the pictures only the
+# targets that link nivola-pictures.
 
 include("${CMAKE_CURRENT_LIST_DIR}/binaryresources.cmake")
 
@@ -128,8 +128,8 @@ else()
 endif()
 
 nivola_add_binary_resources(nivola-fonts BASE "${NIVOLA_GEN_DIR}" FILES ${nivola_font_outputs})
-# Every target that links nivola-core gets the data's and the fonts' objects, as rcc's own output
-# would do.
-target_link_libraries(nivola-core INTERFACE
-    "$<TARGET_OBJECTS:nivola-data>" "$<TARGET_OBJECTS:nivola-fonts>")
-add_dependencies(nivola-core nivola-data nivola-fonts)
+# The targets that link a layer get its resources' objects, as rcc's own output would do.
+target_link_libraries(nivola-model INTERFACE "$<TARGET_OBJECTS:nivola-data>")
+add_dependencies(nivola-model nivola-data)
+target_link_libraries(nivola-gui INTERFACE "$<TARGET_OBJECTS:nivola-fonts>")
+add_dependencies(nivola-gui nivola-fonts)

@@ -4,11 +4,11 @@
 
 #include <QList>
 #include <QMap>
-#include <QPixmap>
 #include <QSize>
 #include <QString>
 
 class QJsonObject;
+class QPixmap;
 
 // The one deck of the process: the card list in manifest order and the meanings by card id.
 // Loaded once at start-up and only read afterwards.

@@ -1,7 +1,5 @@
 #include "spread/spreadlayout.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <cmath>
 
@@ -107,31 +105,4 @@ QRect SpreadGeometry::positionLabelRect(int index, int textWidth) const
     return QRect(
         floorToInt((gap + cardW) * index + timelineStartX() + cardW * 0.5 - (textWidth + 14) * 0.5),
         floorToInt(topY + cardH + captionHeight + labelGap), textWidth + 14, 40);
-}
-
-QFont fittedLabelBaseFont(const QFont &titleFont)
-{
-    QFont font = titleFont;
-    const int size = font.pointSize() > 0 ? font.pointSize() : 38;
-    font.setPointSize(size);
-    return font;
-}
-
-QFont fitFontToWidth(QFont font, int width, const QStringList &texts)
-{
-    auto widest = [&font, &texts] {
-        const QFontMetrics metrics(font);
-        int result = 0;
-        for (const auto &text : texts)
-            result = std::max(result, metrics.horizontalAdvance(text));
-        return result;
-    };
-    int size = font.pointSize();
-    while (size > 8) {
-        if (width >= widest())
-            break;
-        --size;
-        font.setPointSize(size);
-    }
-    return font;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -33,8 +32,3 @@ struct SpreadGeometry
     QRect answerRect(int textWidth) const;
     QRect positionLabelRect(int index, int textWidth) const;
 };
-
-// The labels' base font: the title's, sized in points.
-QFont fittedLabelBaseFont(const QFont &titleFont);
-// Shrinks the font a point at a time until the widest text fits the width, down to 8 points.
-QFont fitFontToWidth(QFont font, int width, const QStringList &texts);

@@ -2,6 +2,7 @@
 
 #include "book/bookpages.h"
 #include "book/bookurl.h"
+#include "book/desktopurls.h"
 #include "deck/deck.h"
 #include "reading/readingdocument.h"
 #include "ui/cardview.h"

@@ -1,6 +1,7 @@
 #include "book/bookpages.h"
 #include "book/bookurl.h"
 #include "book/cardentry.h"
+#include "book/desktopurls.h"
 #include "deck/deck.h"
 #include "deck/picturecache.h"
 #include "testsupport.h"

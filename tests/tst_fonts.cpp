@@ -1,8 +1,10 @@
 #include "ui/appfonts.h"
+#include "ui/labelfonts.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +18,7 @@ private slots:
     void shippedFonts();
     void fallbacks_data();
     void fallbacks();
+    void labelFontShrinksToTheCard();
 };
 
 void TestFonts::shippedFonts()
@@ -65,6 +68,24 @@ void TestFonts::fallbacks()
     QCOMPARE(qApp->property("fontSansFamily").toString(), expectedSans);
     QCOMPARE(qApp->property("fontScriptFamily").toString(), expectedScript);
     QCOMPARE(QApplication::font().pointSize(), 11);
+}
+
+void TestFonts::labelFontShrinksToTheCard()
+{
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(20);
+    QCOMPARE(fittedLabelBaseFont(font).pointSize(), 38);
+    font.setPointSize(32);
+    const auto base = fittedLabelBaseFont(font);
+    QCOMPARE(base.pointSize(), 32);
+    const auto wide = fitFontToWidth(base, 1000, { u"Unknown"_s });
+    QCOMPARE(wide.pointSize(), 32);
+    const auto narrow = fitFontToWidth(base, 68, { u"Unknown"_s });
+    QVERIFY(narrow.pointSize() < 32);
+    QVERIFY(narrow.pointSize() >= 8);
+    QVERIFY(QFontMetrics(narrow).horizontalAdvance(u"Unknown"_s) <= 68 || narrow.pointSize() == 8);
+    const auto tiny = fitFontToWidth(base, 5, { u"Unknown"_s });
+    QCOMPARE(tiny.pointSize(), 8);
 }
 
 QTEST_MAIN(TestFonts)

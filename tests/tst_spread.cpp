@@ -59,7 +59,6 @@ private slots:
     void geometryBounds();
     void answerLabelStandsAtTheFlooredCentre_data();
     void answerLabelStandsAtTheFlooredCentre();
-    void labelFontShrinksToTheCard();
 };
 
 void TestSpread::indicesOfArcanaIsExact()
@@ -248,23 +247,5 @@ void TestSpread::answerLabelStandsAtTheFlooredCentre()
     QCOMPARE(rect, QRect(x, 367, textWidth + 14, 40));
 }
 
-void TestSpread::labelFontShrinksToTheCard()
-{
-    QFont font(u"DejaVu Sans"_s);
-    font.setPixelSize(20);
-    QCOMPARE(fittedLabelBaseFont(font).pointSize(), 38);
-    font.setPointSize(32);
-    const auto base = fittedLabelBaseFont(font);
-    QCOMPARE(base.pointSize(), 32);
-    const auto wide = fitFontToWidth(base, 1000, { u"Unknown"_s });
-    QCOMPARE(wide.pointSize(), 32);
-    const auto narrow = fitFontToWidth(base, 68, { u"Unknown"_s });
-    QVERIFY(narrow.pointSize() < 32);
-    QVERIFY(narrow.pointSize() >= 8);
-    QVERIFY(QFontMetrics(narrow).horizontalAdvance(u"Unknown"_s) <= 68 || narrow.pointSize() == 8);
-    const auto tiny = fitFontToWidth(base, 5, { u"Unknown"_s });
-    QCOMPARE(tiny.pointSize(), 8);
-}
-
-QTEST_MAIN(TestSpread)
+QTEST_GUILESS_MAIN(TestSpread)
 #include "tst_spread.moc"

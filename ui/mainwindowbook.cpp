@@ -5,6 +5,7 @@
 #include "book/bookindex.h"
 #include "book/bookpages.h"
 #include "book/bookurl.h"
+#include "book/desktopurls.h"
 #include "book/cardentry.h"
 #include "book/indexthumbnails.h"
 #include "deck/deck.h"

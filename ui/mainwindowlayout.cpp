@@ -8,6 +8,7 @@
 #include "reading/yesnoverdict.h"
 #include "ui/cardview.h"
 #include "ui/feltview.h"
+#include "ui/labelfonts.h"
 #include "ui/stacking.h"
 
 #include <QEvent>
