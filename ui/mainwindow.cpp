@@ -390,8 +390,6 @@ void MainWindow::screenChanged(QScreen *screen)
         if (screen) {
             connect(screen, &QScreen::logicalDotsPerInchChanged, this,
                 &MainWindow::followDevicePixelRatio);
-            connect(screen, &QScreen::physicalDotsPerInchChanged, this,
-                &MainWindow::followDevicePixelRatio);
             connect(screen, &QScreen::geometryChanged, this, &MainWindow::followDevicePixelRatio);
         }
     }
