@@ -9,6 +9,7 @@
 #include "ui/scrollbarhold.h"
 #include "ui/stacking.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QHash>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -221,10 +223,16 @@ void TestSteadyScreen::scrollBarHeldWhileReplacingAPage_data()
     QTest::newRow("long page by short page") << 200 << 2 << Qt::ScrollBarAsNeeded << true << false;
     QTest::newRow("short page by long page") << 2 << 200 << Qt::ScrollBarAsNeeded << false << true;
     QTest::newRow("never shown") << 200 << 200 << Qt::ScrollBarAlwaysOff << false << false;
+    // Long enough that the document lays itself out in steps, from timers.
+    QTest::newRow("long page by a page laid out in steps")
+        << 200 << 3000 << Qt::ScrollBarAsNeeded << true << true;
+    QTest::newRow("short page by a page laid out in steps")
+        << 2 << 3000 << Qt::ScrollBarAsNeeded << false << true;
 }
 
 // The bar that is showing stays while the page is replaced; afterwards the browser shows it
-// as needed again, exactly as without the hold.
+// as needed again, exactly as without the hold, and at once for the whole new page: its range
+// is the finished page's, not an estimate waiting for the rest of the layout.
 void TestSteadyScreen::scrollBarHeldWhileReplacingAPage()
 {
     QFETCH(int, before);
@@ -249,6 +257,9 @@ void TestSteadyScreen::scrollBarHeldWhileReplacingAPage()
     }
     QCOMPARE(browser.verticalScrollBarPolicy(), policy);
     QCOMPARE(browser.verticalScrollBar()->isVisible(), shownAfter);
+    const int pageHeight = browser.document()->documentLayout()->documentSize().toSize().height();
+    QCOMPARE(browser.verticalScrollBar()->maximum(),
+        std::max(0, pageHeight - browser.viewport()->height()));
 }
 
 QTEST_MAIN(TestSteadyScreen)

@@ -1,12 +1,9 @@
 #include "ui/mainwindow.h"
 
-#include "book/bookurl.h"
 #include "deck/deck.h"
-#include "deck/locations.h"
-#include "reading/readingdocument.h"
 #include "ui/cardview.h"
 #include "ui/feltview.h"
-#include "ui/scrollbarhold.h"
+#include "ui/readingpanel.h"
 #include "ui/settingsstore.h"
 #include "ui/stacking.h"
 #include "ui/switch.h"
@@ -30,21 +27,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString feltLabelStyle = u"background:transparent; color: #FFF5D1;"_s;
-// The panel's rule reaches its scroll bars too, and a scroll bar given a background and a border
-// by a style sheet draws no handle until its parts are styled as well. Same thickness as before,
-// so pages wrap where they did.
-const QString panelScrollBarStyle
-    = u"QScrollBar { background:#F7F5F0; border:none; margin:0; padding:0; }"
-      u"QScrollBar:vertical { width:14px; }"
-      u"QScrollBar:horizontal { height:14px; }"
-      u"QScrollBar::handle { background:#D8CBB0; border:none; border-radius:4px; }"
-      u"QScrollBar::handle:vertical { min-height:32px; margin:2px 3px; }"
-      u"QScrollBar::handle:horizontal { min-width:32px; margin:3px 2px; }"
-      u"QScrollBar::handle:hover { background:#C9B896; }"
-      u"QScrollBar::handle:pressed { background:#B09A70; }"
-      u"QScrollBar::add-line, QScrollBar::sub-line { border:none; background:none; width:0; "
-      u"height:0; }"
-      u"QScrollBar::add-page, QScrollBar::sub-page { background:none; border:none; }"_s;
 const QString buttonStyle
     = u"QPushButton{background:#2B5DB7; color:white; border-radius:8px; padding:8px 14px; "
       u"font-weight:600; font-size:13px;} QPushButton:disabled{background:#6B8BC7; color:#DDD;} "
@@ -157,17 +139,7 @@ void MainWindow::buildWidgets()
 
     detailBrowser = new QTextBrowser(rightPanel);
     detailBrowser->setObjectName(u"detailBrowser"_s);
-    detailBrowser->setOpenExternalLinks(false);
-    // Every link goes through onBookLinkClicked, which shows local pages itself. Left on, the
-    // browser would go on to load a web or mail address itself and blank the panel.
-    detailBrowser->setOpenLinks(false);
-    detailBrowser->setStyleSheet(
-        u"background:#F7F5F0; border:1px solid #C9B896; border-radius:10px; padding:6px;"_s);
-    detailBrowser->verticalScrollBar()->setStyleSheet(panelScrollBarStyle);
-    detailBrowser->horizontalScrollBar()->setStyleSheet(panelScrollBarStyle);
-    QFont panelFont(bookFontFamily(), 11);
-    detailBrowser->setFont(panelFont);
-    detailBrowser->document()->setDefaultFont(panelFont);
+    readingPanel = new ReadingPanel(detailBrowser, this);
     connect(detailBrowser, &QTextBrowser::anchorClicked, this, &MainWindow::onBookLinkClicked);
     connect(detailBrowser, &QTextBrowser::highlighted, this, &MainWindow::decodeLinkedPictureAhead);
     panelLayout->addWidget(detailBrowser, 1);
@@ -252,37 +224,18 @@ QWidget *MainWindow::buildControlsBar()
     return controlsBar;
 }
 
-QString MainWindow::bookFontFamily() const
-{
-    const auto family = qApp->property("fontSerifFamily").toString();
-    return family.isEmpty() ? u"Georgia"_s : family;
-}
-
 void MainWindow::showPanel(bool forceStartPage)
 {
     // The panel leaves the book, and the way back through it ends here.
-    bookHistory.clear();
-    if (!forceStartPage && !dealtCards.isEmpty()) {
-        detailBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        detailBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        const ScrollBarHold hold(detailBrowser);
-        detailBrowser->setHtml(readingHtml(spreadSize, dealtCards));
-        detailBrowser->moveCursor(QTextCursor::Start);
-        return;
-    }
-    const auto startPage = Locations::firstExisting(Locations::candidates(u"html/startup.html"_s));
-    const ScrollBarHold hold(detailBrowser);
-    if (!startPage.isEmpty())
-        detailBrowser->setSource(pathToUrl(startPage), QTextDocument::UnknownResource);
-    detailBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    detailBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    detailBrowser->moveCursor(QTextCursor::Start);
+    if (navigator.showTable(forceStartPage, !dealtCards.isEmpty()) == BookNavigator::Shown::Reading)
+        readingPanel->showReading(spreadSize, dealtCards);
+    else
+        readingPanel->showStartPage();
 }
 
 void MainWindow::closeBook()
 {
-    bookShown = false;
-    selectedId.clear();
+    navigator.closeBook(!dealtCards.isEmpty());
     showPanel(false);
     refreshControls();
     animateCardDimming();
@@ -290,7 +243,7 @@ void MainWindow::closeBook()
 
 void MainWindow::toggleBooks()
 {
-    if (bookShown)
+    if (navigator.bookButtonCloses())
         closeBook();
     else
         openBookIndex();
@@ -299,10 +252,16 @@ void MainWindow::toggleBooks()
 void MainWindow::onCardClicked(Card card, bool reversed)
 {
     Q_UNUSED(reversed)
-    if (!bookShown)
+    switch (navigator.cardClicked(card)) {
+    case BookNavigator::CardClick::OpenEntry:
         showCardEntry(card);
-    else if (card.id == selectedId)
+        break;
+    case BookNavigator::CardClick::CloseBook:
         closeBook();
+        break;
+    case BookNavigator::CardClick::Nothing:
+        break;
+    }
 }
 
 void MainWindow::toggleMajor(bool on)
@@ -401,7 +360,8 @@ void MainWindow::followDevicePixelRatio()
     const auto ratio = devicePixelRatioF();
     if (qFuzzyCompare(ratio, shownRatio))
         return;
-    const bool bookDrawnAtOldRatio = shownRatio != 0 && bookShown && !bookHistory.isEmpty();
+    const auto bookPlace = navigator.place();
+    const bool bookDrawnAtOldRatio = shownRatio != 0 && bookPlace;
     shownRatio = ratio;
     // A view whose picture is at this ratio already keeps it.
     for (auto *view : std::as_const(cardViews))
@@ -409,7 +369,7 @@ void MainWindow::followDevicePixelRatio()
     // The book's pictures were put into its document at the old ratio.
     if (bookDrawnAtOldRatio) {
         const auto scrolled = detailBrowser->verticalScrollBar()->value();
-        showBookPlace(bookHistory.current());
+        showBookPlace(*bookPlace);
         detailBrowser->verticalScrollBar()->setValue(scrolled);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "book/bookhistory.h"
+#include "book/booknavigator.h"
 #include "deck/card.h"
 #include "deck/dealtcard.h"
 #include "spread/spreadlayout.h"
@@ -21,6 +21,7 @@ class QPrinter;
 class QPushButton;
 class QScreen;
 class QTextBrowser;
+class ReadingPanel;
 class Switch;
 
 // The program's one window: the felt with its cards on the left, the text panel on the right.
@@ -39,8 +40,8 @@ public:
     const QList<CardView *> &views() const { return cardViews; }
     const DealtCards &dealt() const { return dealtCards; }
     int currentSpreadSize() const { return spreadSize; }
-    bool isBookShown() const { return bookShown; }
-    const QString &openEntryId() const { return selectedId; }
+    bool isBookShown() const { return navigator.isBookShown(); }
+    const QString &openEntryId() const { return navigator.openEntryId(); }
     bool dealsMajorsOnly() const { return majorOnly; }
     bool dealsReversed() const { return allowReversed; }
 
@@ -101,7 +102,6 @@ private:
     void openBookIndex();
     bool showCardEntry(const Card &card);
     void onBookLinkClicked(const QUrl &url);
-    QString bookFontFamily() const;
     bool entryOpen() const;
     bool entryCardOnFelt() const;
     void showBookPage(const QString &path);
@@ -111,7 +111,6 @@ private:
     void refreshAssistance();
     void describeTable();
     void describePanel();
-    void visitBookPlace(const BookPlace &place);
     void goBackInBook();
     void goForwardInBook();
     void showBookPlace(const BookPlace &place);
@@ -126,8 +125,9 @@ private:
     FeltView *felt = nullptr;
     QWidget *cardLayer = nullptr;
     QTextBrowser *detailBrowser = nullptr;
-    bool bookShown = false;
-    QString selectedId;
+    // What the panel shows and where it is in the book; the panel's reading, copy and print.
+    BookNavigator navigator;
+    ReadingPanel *readingPanel = nullptr;
     Switch *majorSwitch = nullptr;
     Switch *reversalSwitch = nullptr;
     QLabel *titleLabel = nullptr;
@@ -157,7 +157,6 @@ private:
     QTimer *entryPicturesAhead = nullptr;
     QTimer *sizeKept = nullptr;
 
-    BookHistory bookHistory;
     QAction *bookIndexAction = nullptr;
     QAction *leaveBookAction = nullptr;
     QAction *backAction = nullptr;

@@ -10,6 +10,7 @@
 #include "book/indexthumbnails.h"
 #include "deck/deck.h"
 #include "deck/picturecache.h"
+#include "ui/readingpanel.h"
 #include "ui/scrollbarhold.h"
 
 #include <QFile>
@@ -47,9 +48,7 @@ void MainWindow::scaleIndexThumbnailsAhead()
 
 void MainWindow::openBookIndex()
 {
-    bookShown = true;
-    selectedId.clear();
-    visitBookPlace(BookPlace::index());
+    navigator.arriveAt(BookPlace::index());
     const auto path = BookIndex::findIndex();
     if (!path.isEmpty()) {
         if (const auto read = readIndex(path)) {
@@ -73,9 +72,7 @@ bool MainWindow::showCardEntry(const Card &card)
     const auto path = bookPageFor(card);
     if (path.isEmpty())
         return false;
-    bookShown = true;
-    selectedId = card.id;
-    visitBookPlace(BookPlace::entryOf(card));
+    navigator.arriveAt(BookPlace::entryOf(card));
 
     const auto entry = CardEntry::fromPage(BookPages::readPage(path));
     const auto picture = CardEntry::picturePath(entry.pictureSource, path);
@@ -83,7 +80,7 @@ bool MainWindow::showCardEntry(const Card &card)
     const auto decoded = CardEntry::takesPictureDecoded(picture) && QFile::exists(picture)
         ? PictureCache::instance().decoded(picture)
         : QPixmap();
-    entry.writeTo(detailBrowser->document(), picture, bookFontFamily(), decoded);
+    entry.writeTo(detailBrowser->document(), picture, ReadingPanel::bookFontFamily(), decoded);
     detailBrowser->moveCursor(QTextCursor::Start);
     refreshControls();
     animateCardDimming();
@@ -93,11 +90,7 @@ bool MainWindow::showCardEntry(const Card &card)
 // The page links in the panel are relative to: the open entry's page, if any.
 QString MainWindow::openEntryPage() const
 {
-    if (selectedId.isEmpty())
-        return {};
-    const auto open = std::find_if(dealtCards.cbegin(), dealtCards.cend(),
-        [this](const auto &dealt) { return dealt.card.id == selectedId; });
-    return bookPageFor(open != dealtCards.cend() ? open->card : Card());
+    return navigator.openEntryPage(dealtCards);
 }
 
 // A card's page link under the pointer is likely to be clicked next: its entry's picture is
@@ -124,27 +117,25 @@ void MainWindow::decodeEntryPictureAhead(const QString &cardPage)
 
 void MainWindow::onBookLinkClicked(const QUrl &url)
 {
-    const auto link = resolveLink(url, detailBrowser->document()->baseUrl(), openEntryPage());
-    if (link.localFile.isEmpty()) {
-        DesktopUrls::open(link.url);
-        return;
+    const auto step = navigator.followLink(
+        url, detailBrowser->document()->baseUrl(), Deck::instance().cards, dealtCards);
+    switch (step.kind) {
+    case BookNavigator::LinkStep::Outside:
+        DesktopUrls::open(step.url);
+        break;
+    case BookNavigator::LinkStep::Entry:
+        showCardEntry(step.card);
+        break;
+    case BookNavigator::LinkStep::Page:
+        showBookPage(step.page);
+        break;
     }
-    const auto &local = link.localFile;
-    const auto &cards = Deck::instance().cards;
-    const auto pages = bookPagesFor(cards);
-    for (const auto &card : cards) {
-        if (pages.value(card.name.toLower()) == local) {
-            showCardEntry(card);
-            return;
-        }
-    }
-    showBookPage(local);
 }
 
 // A page of the book that is not a card's: an index, a chapter.
 void MainWindow::showBookPage(const QString &path)
 {
-    const QFont pageFont(bookFontFamily(), 13);
+    const QFont pageFont(ReadingPanel::bookFontFamily(), 13);
     // Setting a default font lays the whole document out again, even when it is the same font.
     const auto useFont = [this, &pageFont] {
         if (detailBrowser->document()->defaultFont() != pageFont)
@@ -156,9 +147,7 @@ void MainWindow::showBookPage(const QString &path)
         detailBrowser->setSource(pathToUrl(path), QTextDocument::UnknownResource);
     }
     useFont();
-    bookShown = true;
-    selectedId.clear();
-    visitBookPlace(BookPlace::pageAt(path));
+    navigator.arriveAt(BookPlace::pageAt(path));
     refreshControls();
     animateCardDimming();
 }

@@ -26,13 +26,13 @@
 
 bool MainWindow::entryOpen() const
 {
-    return bookShown && !selectedId.isEmpty();
+    return navigator.isEntryOpen();
 }
 
 bool MainWindow::entryCardOnFelt() const
 {
     for (const auto *view : cardViews) {
-        if (view->holdsCard() && view->currentCard().id == selectedId)
+        if (view->holdsCard() && view->currentCard().id == openEntryId())
             return true;
     }
     return false;
@@ -55,7 +55,7 @@ void MainWindow::deal(int n)
     for (int i = 0; i < cardViews.size(); ++i) {
         if (i < n) {
             const auto &dealt = dealtCards.at(i);
-            const bool dimmed = entryOpen() && dealt.card.id != selectedId;
+            const bool dimmed = entryOpen() && dealt.card.id != openEntryId();
             cardViews.at(i)->setCard(dealt.card, dealt.reversed, dimmed);
         } else {
             cardViews.at(i)->clearCard();
@@ -169,7 +169,7 @@ void MainWindow::animateCardDimming()
     const bool dim = entryOpen();
     for (int i = 0; i < cardViews.size() && i < dealtCards.size(); ++i) {
         auto *view = cardViews.at(i);
-        const double target = dim && dealtCards.at(i).card.id != selectedId ? 0.28 : 1.0;
+        const double target = dim && dealtCards.at(i).card.id != openEntryId() ? 0.28 : 1.0;
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
         if (!effect) {
             effect = new FadeEffect(view);

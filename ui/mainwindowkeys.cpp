@@ -85,9 +85,9 @@ void MainWindow::refreshAssistance()
     if (!backAction)
         return;
     bookIndexAction->setEnabled(bookButton && bookButton->isEnabled());
-    leaveBookAction->setEnabled(bookShown);
-    backAction->setEnabled(bookShown && bookHistory.canGoBack());
-    forwardAction->setEnabled(bookShown && bookHistory.canGoForward());
+    leaveBookAction->setEnabled(navigator.isBookShown());
+    backAction->setEnabled(navigator.canGoBack());
+    forwardAction->setEnabled(navigator.canGoForward());
     // Without a reading, Ctrl+C is left to the panel, which copies a selection of its own.
     const bool reading = !dealtCards.isEmpty();
     copyKeyAction->setEnabled(reading);
@@ -97,21 +97,16 @@ void MainWindow::refreshAssistance()
     describePanel();
 }
 
-void MainWindow::visitBookPlace(const BookPlace &place)
-{
-    bookHistory.visit(place);
-}
-
 void MainWindow::goBackInBook()
 {
-    if (bookShown && bookHistory.canGoBack())
-        showBookPlace(BookPlace(bookHistory.back()));
+    if (const auto place = navigator.back())
+        showBookPlace(*place);
 }
 
 void MainWindow::goForwardInBook()
 {
-    if (bookShown && bookHistory.canGoForward())
-        showBookPlace(BookPlace(bookHistory.forward()));
+    if (const auto place = navigator.forward())
+        showBookPlace(*place);
 }
 
 // Shows a place again the way it was first reached, so the panel state follows it; the

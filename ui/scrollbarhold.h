@@ -8,9 +8,9 @@ class QTextEdit;
 // a long page by another long one would otherwise hide it for the empty document in between
 // and show it again, laying the new page out twice, at two widths; the page ends up the same.
 //
-// When it ends, the new page's layout is finished and its size handed to the edit at once. The
-// edit would otherwise learn that size from a zero-time timer, after the next frame had drawn
-// the scroll bar for an estimate: the handle would change a frame after the page.
+// When it ends, the new page's layout is finished and the edit fits its scroll bars to it at
+// once. The edit would otherwise learn the page's size from a zero-time timer, after the next
+// frame had drawn the scroll bar for an estimate: the handle would change a frame after the page.
 class ScrollBarHold
 {
 public:
