@@ -1,7 +1,6 @@
 #include "deck/deck.h"
 
 #include "deck/locations.h"
-#include "deck/picturecache.h"
 
 #include <QDebug>
 #include <QFile>
@@ -181,28 +180,4 @@ QString Deck::imagePathFor(const Card &card)
         folders.append(Locations::besideBookCheckout(deckFolder + size + card.file));
     const auto found = Locations::firstExisting(folders);
     return found.isEmpty() ? compiledBig : found;
-}
-
-QPixmap Deck::pixmapFor(const Card &card, bool reversed, const QSize &size)
-{
-    return pixmapFor(card, reversed, size, 1.0);
-}
-
-QPixmap Deck::pixmapFor(const Card &card, bool reversed, const QSize &size, qreal devicePixelRatio)
-{
-    const auto path = imagePathFor(card);
-    auto wanted = PictureSize::covering(size, devicePixelRatio);
-    wanted.turned = reversed;
-    const auto pixmap = PictureCache::instance().scaled(path, wanted);
-    if (!pixmap) {
-        qWarning() << "pixmap null" << path;
-        const auto placeholderSize
-            = (size.width() < 0 || size.height() < 0) ? QSize(100, 175) : size;
-        QPixmap placeholder(placeholderSize * devicePixelRatio);
-        placeholder.setDevicePixelRatio(devicePixelRatio);
-        // A fresh pixmap holds whatever memory held; show nothing instead.
-        placeholder.fill(Qt::transparent);
-        return placeholder;
-    }
-    return *pixmap;
 }
