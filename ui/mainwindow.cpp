@@ -74,7 +74,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setMinimumSize(900, 700);
 
     Deck::instance().load(QString());
-    startDecodingIdleCard();
     majorOnly = SettingsStore::readBool(u"majorOnly"_s);
     allowReversed = SettingsStore::readBool(u"allowReversed"_s);
 

@@ -14,7 +14,6 @@
 
 class CardView;
 class FeltView;
-class PicturePrefetch;
 class QAction;
 class QLabel;
 class QPrinter;
@@ -31,10 +30,6 @@ class MainWindow : public QMainWindow
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
-
-    // Starts decoding the idle card's picture before any window exists, so that it is ready when
-    // the first window is shown. Called by main before the fonts are registered.
-    static void startDecodingIdleCardAhead();
 
     // Read access for the tests and tools that drive the window.
     const QList<CardView *> &views() const { return cardViews; }
@@ -78,17 +73,13 @@ private:
     void followDevicePixelRatio();
     void layoutSpread();
     void layoutEmptyTable(const SpreadGeometry &geometry);
-    static void startDecodingIdleCard();
-    void scaleIdleCardAhead();
     void prefetchPictures();
-    void scalePicturesAhead(const QSize &labelSize, int count);
     void decodeEntryPicturesAhead();
     void decodeEntryPictureAhead(const QString &cardPage);
     void scaleIndexThumbnailsAhead();
     void prepareForFirstDeal();
     QString openEntryPage() const;
     void decodeLinkedPictureAhead(const QUrl &url);
-    void returnMemorySoon();
     // Starts the timer again, making it on first use: the action runs once ms have passed
     // without another start, when the user has paused.
     void startAfterRest(QTimer *&timer, int ms, const std::function<void()> &action);
@@ -141,10 +132,6 @@ private:
     QWidget *controlsBar = nullptr;
     bool majorOnly = false;
     bool allowReversed = false;
-    PicturePrefetch *picturePrefetch = nullptr;
-    // The size and ratio the dealt cards' pictures were last scaled ahead for.
-    QSize picturesAheadSize;
-    qreal picturesAheadRatio = 0;
     bool preparedForFirstDeal = false;
     // Shown while the felt was too small for a spread: its next resize settles the table.
     bool settleOnFeltResize = false;
@@ -153,7 +140,6 @@ private:
     QScreen *watchedScreen = nullptr;
     // The device pixel ratio the pictures were last drawn at; 0 before the window is shown.
     qreal shownRatio = 0;
-    QTimer *memoryReturn = nullptr;
     QTimer *entryPicturesAhead = nullptr;
     QTimer *sizeKept = nullptr;
 

@@ -4,10 +4,9 @@
 
 #include "book/bookpages.h"
 #include "deck/deck.h"
-#include "deck/picturecache.h"
-#include "deck/pictureprefetch.h"
 #include "reading/readingdocument.h"
 #include "spread/dealing.h"
+#include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/fadeeffect.h"
 #include "ui/switch.h"
@@ -50,7 +49,6 @@ void MainWindow::deal(int n)
 
     dealtCards = spread;
     spreadSize = n;
-    picturesAheadSize = QSize();
     placeCardsBeforeDeal(n);
     for (int i = 0; i < cardViews.size(); ++i) {
         if (i < n) {
@@ -61,11 +59,12 @@ void MainWindow::deal(int n)
             cardViews.at(i)->clearCard();
         }
     }
-    QStringList onTable;
-    for (const auto &dealt : std::as_const(dealtCards))
-        onTable.append(Deck::imagePathFor(dealt.card));
-    if (PictureCache::instance().keepDecodedOnly(onTable))
-        returnMemorySoon();
+    if (auto *pictures = CardPictures::instance()) {
+        QStringList onTable;
+        for (const auto &dealt : std::as_const(dealtCards))
+            onTable.append(Deck::imagePathFor(dealt.card));
+        pictures->keepDecodedOnly(onTable);
+    }
     if (entryOpen())
         closeBook();
     layoutSpread();
@@ -77,9 +76,9 @@ void MainWindow::deal(int n)
     startAfterRest(entryPicturesAhead, 150, [this] { decodeEntryPicturesAhead(); });
 }
 
-// The pictures of the dealt cards' book entries, decoded on helper threads once the dealing has
-// paused, so that a click on a card finds its entry's picture ready. They are let go of at the
-// next deal, with the full-size pictures of the cards that leave the table.
+// The pictures of the dealt cards' book entries, decoded on the picture service's pool once the
+// dealing has paused, so that a click on a card finds its entry's picture ready. They are let go of
+// at the next deal, with the full-size pictures of the cards that leave the table.
 void MainWindow::decodeEntryPicturesAhead()
 {
     QList<Card> cards;
@@ -94,40 +93,28 @@ void MainWindow::decodeEntryPicturesAhead()
 }
 
 // Every card's picture at the size the felt shows cards, so that no deal decodes one: once the
-// window has settled after it was shown, and again once it has kept a size for a second after a
-// resize, the pictures of the sizes a drag went through having taken their room. The pictures
-// are as large as the window, so they are kept at one size only; those already kept are passed
-// over.
+// window has kept a size for a second after it was shown or resized. The pictures are as large
+// as the window, so they are kept at one size only; those already kept are passed over.
 void MainWindow::prefetchPictures()
 {
+    auto *pictures = CardPictures::instance();
     const auto *view = cardViews.value(0);
-    if (!view || !view->isVisible())
+    if (!pictures || !view || !view->isVisible())
         return;
     const auto label = view->image()->size();
     if (label.width() <= 9)
         return;
     const auto size = PictureSize::covering(label, devicePixelRatioF());
-    PictureCache::instance().makeRoomForDevicePixelRatio(size.devicePixelRatio);
+    pictures->makeRoomForDevicePixelRatio(size.devicePixelRatio);
     QStringList paths;
     for (const auto &card : Deck::instance().cards)
         paths.append(Deck::imagePathFor(card));
-    if (!picturePrefetch) {
-        picturePrefetch = new PicturePrefetch(this);
-        // Every picture passed through full size on its way into the cache.
-        connect(picturePrefetch, &PicturePrefetch::finished, this, &MainWindow::returnMemorySoon);
-        // After the deck's pictures, not beside them: the two would take their memory at once.
-        connect(picturePrefetch, &PicturePrefetch::finished, this,
-            &MainWindow::scaleIndexThumbnailsAhead);
-        connect(
-            picturePrefetch, &PicturePrefetch::finished, this, &MainWindow::prepareForFirstDeal);
-    }
-    picturePrefetch->start(paths, size);
-}
-
-// Once the user has paused, not in the middle of what they are doing.
-void MainWindow::returnMemorySoon()
-{
-    startAfterRest(memoryReturn, 1500, &PictureCache::returnFreedMemory);
+    // After the deck's pictures, not beside them: the two would take their memory at once.
+    connect(pictures, &CardPictures::broughtAll, this, &MainWindow::scaleIndexThumbnailsAhead,
+        Qt::UniqueConnection);
+    connect(pictures, &CardPictures::broughtAll, this, &MainWindow::prepareForFirstDeal,
+        Qt::UniqueConnection);
+    pictures->bring(paths, size);
 }
 
 void MainWindow::startAfterRest(QTimer *&timer, int ms, const std::function<void()> &action)

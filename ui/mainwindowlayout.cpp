@@ -3,8 +3,6 @@
 #include "ui/mainwindow.h"
 
 #include "deck/deck.h"
-#include "deck/locations.h"
-#include "deck/picturecache.h"
 #include "reading/yesnoverdict.h"
 #include "ui/cardview.h"
 #include "ui/feltview.h"
@@ -72,34 +70,9 @@ int MainWindow::placeCards(const SpreadGeometry &geometry, int count)
 {
     const auto positions = geometry.cardPositions(count);
     const auto size = geometry.viewSize();
-    scalePicturesAhead(CardView::imageSizeFor(size), int(positions.size()));
     for (int i = 0; i < positions.size() && i < cardViews.size(); ++i)
         cardViews.at(i)->place(QRect(positions.at(i), size));
     return positions.size();
-}
-
-// The dealt cards' pictures not yet kept at the size their views are about to take are decoded
-// and scaled side by side on helper threads, rather than one after another on this one as each
-// view is resized and asks for its picture: after a deal of pictures brought ahead, whose
-// full-size pictures were not kept, the first resize would wait for ten decodings in a row.
-void MainWindow::scalePicturesAhead(const QSize &labelSize, int count)
-{
-    if (labelSize.width() <= 9)
-        return;
-    // Kept upright: a reversed card is turned afresh from the same picture.
-    const auto wanted = PictureSize::covering(labelSize, devicePixelRatioF());
-    // Each deal lays its cards out three times: once each for its cards and for each size is
-    // enough.
-    if (labelSize == picturesAheadSize && wanted.devicePixelRatio == picturesAheadRatio)
-        return;
-    picturesAheadSize = labelSize;
-    picturesAheadRatio = wanted.devicePixelRatio;
-    auto &cache = PictureCache::instance();
-    for (int i = 0; i < count && i < dealtCards.size(); ++i) {
-        const auto path = Deck::imagePathFor(dealtCards.at(i).card);
-        if (!cache.holdsScaled(path, wanted))
-            cache.scaleAhead(path, wanted);
-    }
 }
 
 void MainWindow::placeCardsBeforeDeal(int count)
@@ -108,27 +81,11 @@ void MainWindow::placeCardsBeforeDeal(int count)
         placeCards(SpreadGeometry::forLayer(cardLayer->size()), count);
 }
 
-void MainWindow::startDecodingIdleCardAhead()
-{
-    // Asked here first, on this thread, so that the thread below only reads what it caches.
-    Locations::applicationDir();
-    PictureCache::instance().prefetchLocated(&Deck::wheelOfFortunePicture);
-}
-
-// The idle card is the first picture on the table: it is decoded while the window is built,
-// unless main started on it already.
-void MainWindow::startDecodingIdleCard()
-{
-    if (const auto *card = idleCard())
-        PictureCache::instance().prefetch(Deck::imagePathFor(*card));
-}
-
 // The felt follows the window's size, and its layout's: the window's own resize lays the table
 // out for the first; a change of the layout alone (the window keeping its size) is met here.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == felt && event->type() == QEvent::Resize) {
-        scaleIdleCardAhead();
         if (settleOnFeltResize) {
             settleOnFeltResize = false;
             fitOverlays();
@@ -140,21 +97,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::scaleIdleCardAhead()
-{
-    const auto *view = cardViews.value(0);
-    const auto *card = idleCard();
-    // Only before the idle card first lies there: later, the layout that follows a resize asks
-    // for the picture at once.
-    if (spreadSize != 0 || !view || view->holdsCard() || !card
-        || !SpreadGeometry::fits(felt->size()))
-        return;
-    // The card layer is fitted to the felt.
-    const auto label = CardView::imageSizeFor(SpreadGeometry::forLayer(felt->size()).viewSize());
-    PictureCache::instance().scaleAhead(
-        Deck::imagePathFor(*card), PictureSize::covering(label, devicePixelRatioF()));
 }
 
 void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
