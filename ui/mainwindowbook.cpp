@@ -5,8 +5,8 @@
 #include "book/bookindex.h"
 #include "book/bookpages.h"
 #include "book/bookurl.h"
-#include "book/desktopurls.h"
 #include "book/cardentry.h"
+#include "book/desktopurls.h"
 #include "book/indexthumbnails.h"
 #include "deck/deck.h"
 #include "ui/cardpictures.h"
@@ -113,7 +113,7 @@ bool MainWindow::showCardEntry(const Card &card)
 // The page links in the panel are relative to: the open entry's page, if any.
 QString MainWindow::openEntryPage() const
 {
-    return navigator.openEntryPage(dealtCards);
+    return navigator.openEntryPage(dealt());
 }
 
 // A card's page link under the pointer is likely to be clicked next: its entry's picture is
@@ -142,7 +142,7 @@ void MainWindow::decodeEntryPictureAhead(const QString &cardPage)
 void MainWindow::onBookLinkClicked(const QUrl &url)
 {
     const auto step = navigator.followLink(
-        url, detailBrowser->document()->baseUrl(), Deck::instance().cards, dealtCards);
+        url, detailBrowser->document()->baseUrl(), Deck::instance().cards, dealt());
     switch (step.kind) {
     case BookNavigator::LinkStep::Outside:
         DesktopUrls::open(step.url);

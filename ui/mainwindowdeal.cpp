@@ -8,14 +8,11 @@
 #include "spread/dealing.h"
 #include "ui/cardpictures.h"
 #include "ui/cardview.h"
-#include "ui/fadeeffect.h"
 #include "ui/switch.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -28,15 +25,6 @@ bool MainWindow::entryOpen() const
     return navigator.isEntryOpen();
 }
 
-bool MainWindow::entryCardOnFelt() const
-{
-    for (const auto *view : cardViews) {
-        if (view->holdsCard() && view->currentCard().id == openEntryId())
-            return true;
-    }
-    return false;
-}
-
 void MainWindow::deal(int n)
 {
     const auto &deck = Deck::instance();
@@ -47,29 +35,10 @@ void MainWindow::deal(int n)
     if (spread.isEmpty())
         return;
 
-    dealtCards = spread;
-    spreadSize = n;
-    placeCardsBeforeDeal(n);
-    for (int i = 0; i < cardViews.size(); ++i) {
-        if (i < n) {
-            const auto &dealt = dealtCards.at(i);
-            const bool dimmed = entryOpen() && dealt.card.id != openEntryId();
-            cardViews.at(i)->setCard(dealt.card, dealt.reversed, dimmed);
-        } else {
-            cardViews.at(i)->clearCard();
-        }
-    }
-    if (auto *pictures = CardPictures::instance()) {
-        QStringList onTable;
-        for (const auto &dealt : std::as_const(dealtCards))
-            onTable.append(Deck::imagePathFor(dealt.card));
-        pictures->keepDecodedOnly(onTable);
-    }
+    table->deal(n, spread, entryOpen() ? openEntryId() : QString());
     if (entryOpen())
         closeBook();
-    layoutSpread();
-    QTimer::singleShot(0, this, &MainWindow::layoutSpread);
-    QTimer::singleShot(50, this, &MainWindow::layoutSpread);
+    table->layOutAfterDeal();
     showPanel(false);
     refreshControls();
     animateCardDimming();
@@ -82,8 +51,8 @@ void MainWindow::deal(int n)
 void MainWindow::decodeEntryPicturesAhead()
 {
     QList<Card> cards;
-    for (const auto &dealt : std::as_const(dealtCards))
-        cards.append(dealt.card);
+    for (const auto &onTable : dealt())
+        cards.append(onTable.card);
     const auto pages = bookPagesFor(cards);
     for (const auto &card : std::as_const(cards)) {
         const auto page = pages.value(card.name.toLower());
@@ -98,7 +67,7 @@ void MainWindow::decodeEntryPicturesAhead()
 void MainWindow::prefetchPictures()
 {
     auto *pictures = CardPictures::instance();
-    const auto *view = cardViews.value(0);
+    const auto *view = table->views().value(0);
     if (!pictures || !view || !view->isVisible())
         return;
     const auto label = view->image()->size();
@@ -136,7 +105,8 @@ void MainWindow::refreshControls()
             continue;
         // An entry opened from a book link may show a card that is not on the felt, so no card
         // click can close it: the Book button stays the way back.
-        const bool on = button == bookButton ? enabled || !entryCardOnFelt() : enabled;
+        const bool on
+            = button == bookButton ? enabled || !table->holdsCard(openEntryId()) : enabled;
         // Setting the style sheet again restyles and repaints the button and the felt under
         // it; only a change of state calls for it.
         if (button->testAttribute(Qt::WA_ForceDisabled) != on)
@@ -153,26 +123,7 @@ void MainWindow::refreshControls()
 
 void MainWindow::animateCardDimming()
 {
-    const bool dim = entryOpen();
-    for (int i = 0; i < cardViews.size() && i < dealtCards.size(); ++i) {
-        auto *view = cardViews.at(i);
-        const double target = dim && dealtCards.at(i).card.id != openEntryId() ? 0.28 : 1.0;
-        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
-        if (!effect) {
-            effect = new FadeEffect(view);
-            view->setGraphicsEffect(effect);
-        }
-        // A fade from an opacity to itself changes nothing on screen but repaints the view on
-        // every step; a running fade still gets its companion, as it is heading elsewhere.
-        if (qFuzzyCompare(effect->opacity(), target) && !view->isFading())
-            continue;
-        auto *fade = new QPropertyAnimation(effect, "opacity", view);
-        fade->setDuration(220);
-        fade->setStartValue(effect->opacity());
-        fade->setEndValue(target);
-        fade->setEasingCurve(QEasingCurve::InOutQuad);
-        fade->start(QAbstractAnimation::DeleteWhenStopped);
-    }
+    table->dimFor(entryOpen() ? openEntryId() : QString());
 }
 
 // The first deal pays for what later ones find ready: the reading's bold and italic fonts, their
@@ -186,7 +137,7 @@ void MainWindow::prepareForFirstDeal()
         return;
     preparedForFirstDeal = true;
     const auto &cards = Deck::instance().cards;
-    if (!dealtCards.isEmpty() || cards.size() < 10)
+    if (!dealt().isEmpty() || cards.size() < 10)
         return;
     DealtCards sample;
     for (int i = 0; i < 10; ++i)

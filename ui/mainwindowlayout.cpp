@@ -1,84 +1,118 @@
-// Placing the cards and the felt labels for the present size of the felt.
+// Fitting the felt's overlays and laying the table out at show, at resizes and on a move to
+// another screen.
 
 #include "ui/mainwindow.h"
 
-#include "deck/deck.h"
-#include "reading/yesnoverdict.h"
-#include "ui/cardview.h"
 #include "ui/feltview.h"
-#include "ui/labelfonts.h"
 #include "ui/stacking.h"
 
 #include <QEvent>
-#include <QFontMetrics>
-#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QWindow>
 
 #include <algorithm>
 
-using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-const QStringList positionTexts { u"Past"_s, u"Present"_s, u"Future"_s };
-
-const Card *idleCard()
+void MainWindow::fitOverlays()
 {
-    return Deck::wheelOfFortune(Deck::instance().cards);
+    if (!felt)
+        return;
+    const int w = felt->width();
+    const int h = felt->height();
+    if (cardLayer)
+        cardLayer->setGeometry(0, 0, w, h);
+    if (controlsBar) {
+        controlsBar->setGeometry(0, std::max(0, h - 96), w, 80);
+        raiseIfCovered(controlsBar);
+    }
 }
 
-} // namespace
-
-void MainWindow::layoutSpread()
+void MainWindow::fitTable()
 {
-    if (!cardLayer)
+    fitOverlays();
+    if (felt->height() > 200)
+        table->layOut();
+}
+
+void MainWindow::settleAfterShow()
+{
+    if (!felt || !cardLayer)
         return;
-    const auto layerSize = cardLayer->size();
-    if (!SpreadGeometry::fits(layerSize))
-        return;
-    const auto geometry = SpreadGeometry::forLayer(layerSize);
-    if (spreadSize == 0) {
-        layoutEmptyTable(geometry);
+    // Too small to hold a spread yet: the felt's next resize settles it, whatever its height.
+    if (felt->height() < 200) {
+        settleOnFeltResize = true;
         return;
     }
+    fitOverlays();
+    table->layOut();
+}
 
-    // Labels shown again below are not hidden first: hiding and showing one repaints it.
-    const bool answerShown = spreadSize == 1 && answerLabel && !dealtCards.isEmpty();
-    const bool positionsShown = spreadSize == 3;
-    if (titleLabel)
-        titleLabel->hide();
-    if (!positionsShown) {
-        for (auto *label : std::as_const(positionLabels))
-            label->hide();
-    }
-    if (answerLabel && !answerShown)
-        answerLabel->hide();
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The layouts have given the felt its size by now; a window system that configures the
+    // window later resizes it, and the resize lays the table out again.
+    settleAfterShow();
+    followScreen();
+    // The deck's pictures are brought once the window has kept its size for a moment.
+    startAfterRest(sizeKept, 1000, [this] { prefetchPictures(); });
+}
 
-    if (spreadSize != 1 && spreadSize != 3 && spreadSize != 10)
+// The pictures are drawn at the device pixels of the screen the window is on: a move to a screen
+// of another ratio draws them again.
+void MainWindow::followScreen()
+{
+    auto *handle = windowHandle();
+    if (!handle)
         return;
-    const auto placed = placeCards(geometry, spreadSize);
-    for (int i = placed; i < cardViews.size(); ++i)
-        cardViews.at(i)->hide();
-    if (answerShown)
-        showAnswer(geometry);
-    if (positionsShown)
-        showPositionLabels(geometry);
-    // A view repaints itself when it moves or its picture changes; repainting the others would
-    // only redraw what is on screen already, on every one of the three runs of a deal.
+    connect(
+        handle, &QWindow::screenChanged, this, &MainWindow::screenChanged, Qt::UniqueConnection);
+    screenChanged(handle->screen());
 }
 
-int MainWindow::placeCards(const SpreadGeometry &geometry, int count)
+void MainWindow::screenChanged(QScreen *screen)
 {
-    const auto positions = geometry.cardPositions(count);
-    const auto size = geometry.viewSize();
-    for (int i = 0; i < positions.size() && i < cardViews.size(); ++i)
-        cardViews.at(i)->place(QRect(positions.at(i), size));
-    return positions.size();
+    if (screen != watchedScreen) {
+        if (watchedScreen)
+            disconnect(watchedScreen, nullptr, this, nullptr);
+        watchedScreen = screen;
+        // A screen's ratio can change while the window stays on it.
+        if (screen) {
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                &MainWindow::followDevicePixelRatio);
+            connect(screen, &QScreen::geometryChanged, this, &MainWindow::followDevicePixelRatio);
+        }
+    }
+    followDevicePixelRatio();
 }
 
-void MainWindow::placeCardsBeforeDeal(int count)
+void MainWindow::followDevicePixelRatio()
 {
-    if (cardLayer && SpreadGeometry::fits(cardLayer->size()))
-        placeCards(SpreadGeometry::forLayer(cardLayer->size()), count);
+    const auto ratio = devicePixelRatioF();
+    if (qFuzzyCompare(ratio, shownRatio))
+        return;
+    const auto bookPlace = navigator.place();
+    const bool bookDrawnAtOldRatio = shownRatio != 0 && bookPlace;
+    shownRatio = ratio;
+    table->refreshPictures();
+    // The book's pictures were put into its document at the old ratio.
+    if (bookDrawnAtOldRatio) {
+        const auto scrolled = detailBrowser->verticalScrollBar()->value();
+        showBookPlace(*bookPlace);
+        detailBrowser->verticalScrollBar()->setValue(scrolled);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!felt)
+        return;
+    windowSizeLaidOut = size();
+    fitTable();
+    // Once the user has stopped resizing, not at every step of a drag.
+    startAfterRest(sizeKept, 1000, [this] { prefetchPictures(); });
 }
 
 // The felt follows the window's size, and its layout's: the window's own resize lays the table
@@ -89,77 +123,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (settleOnFeltResize) {
             settleOnFeltResize = false;
             fitOverlays();
-            layoutSpread();
+            table->layOut();
         } else if (isVisible() && size() == windowSizeLaidOut) {
-            fitOverlays();
-            if (felt->height() > 200)
-                layoutSpread();
+            fitTable();
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
-{
-    // A deck without the Wheel shows no idle card; the table then stays bare.
-    if (const auto *card = idleCard()) {
-        auto *view = cardViews.value(0);
-        if (view) {
-            const auto place = geometry.idleCardPosition();
-            view->place(QRect(place, geometry.viewSize()));
-            // Run again at show and at every resize: the idle card already lying there is not
-            // set again and repainted; its picture is only brought to the label's present
-            // size, should the label have changed since.
-            if (view->shows(*card, false, false))
-                view->refreshPixmap();
-            else
-                view->setCard(*card, false, false);
-            view->show();
-            raiseIfCovered(view);
-            if (titleLabel) {
-                const int textWidth
-                    = QFontMetrics(titleLabel->font()).horizontalAdvance(titleLabel->text());
-                const int labelWidth = std::max(int(2 * geometry.cardW), textWidth + 40);
-                titleLabel->setGeometry(geometry.titleRect(place.x(), labelWidth));
-                raiseIfCovered(titleLabel);
-                titleLabel->show();
-            }
-        }
-    }
-    for (int i = 1; i < cardViews.size(); ++i)
-        cardViews.at(i)->hide();
-    for (auto *label : std::as_const(positionLabels))
-        label->hide();
-    if (answerLabel)
-        answerLabel->hide();
-}
-
-void MainWindow::showAnswer(const SpreadGeometry &geometry)
-{
-    const auto &first = dealtCards.first();
-    const auto answer = yesNoVerdict(first.card, first.reversed).answer;
-    answerLabel->setText(answer);
-    auto font = fittedLabelBaseFont(titleLabel ? titleLabel->font() : QFont());
-    font.setItalic(true);
-    font = fitFontToWidth(font, int(geometry.cardW), { answer });
-    answerLabel->setFont(font);
-    const int width = QFontMetrics(font).horizontalAdvance(answer);
-    answerLabel->setGeometry(geometry.answerRect(width));
-    raiseIfCovered(answerLabel);
-    answerLabel->show();
-}
-
-void MainWindow::showPositionLabels(const SpreadGeometry &geometry)
-{
-    auto font = fittedLabelBaseFont(titleLabel ? titleLabel->font() : QFont());
-    font = fitFontToWidth(font, int(geometry.cardW), positionTexts);
-    font.setItalic(true);
-    for (int j = 0; j < positionLabels.size() && j < positionTexts.size(); ++j) {
-        auto *label = positionLabels.at(j);
-        label->setFont(font);
-        const int width = QFontMetrics(font).horizontalAdvance(positionTexts.at(j));
-        label->setGeometry(geometry.positionLabelRect(j, width));
-        raiseIfCovered(label);
-        label->show();
-    }
 }
