@@ -1,10 +1,10 @@
 #include "book/indexthumbnails.h"
 
 #include "book/bookurl.h"
-#include "deck/picturecache.h"
 
 #include <QFile>
 #include <QHash>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -45,22 +45,6 @@ QString sourceFor(const QString &picturePath)
 
 namespace {
 
-// A picture of the page given a width and height, and the pixmap it is drawn from.
-struct SizedPicture
-{
-    QUrl relative;
-    QUrl url;
-    QString localPath;
-    // The thumbnail or picture of a compiled-in path, which cannot change.
-    QString compiledInSource;
-    PictureSize size;
-
-    QString source() const
-    {
-        return compiledInSource.isEmpty() ? sourceFor(localPath) : compiledInSource;
-    }
-};
-
 QList<SizedPicture> findSizedPictures(const QString &html, const QUrl &pageBaseUrl, qreal ratio)
 {
     static const QRegularExpression image(
@@ -79,12 +63,11 @@ QList<SizedPicture> findSizedPictures(const QString &html, const QUrl &pageBaseU
         SizedPicture picture;
         picture.relative = QUrl::fromEncoded(name.toUtf8());
         picture.url = pageBaseUrl.resolved(picture.relative);
-        picture.localPath = localPathForUrl(picture.url);
-        if (picture.localPath.startsWith(u':'))
-            picture.compiledInSource = sourceFor(picture.localPath);
-        picture.size.pixels = logical.toSize() * ratio;
-        picture.size.devicePixelRatio = ratio;
-        picture.size.mode = Qt::IgnoreAspectRatio;
+        picture.source = localPathForUrl(picture.url);
+        if (picture.source.startsWith(u':'))
+            picture.source = sourceFor(picture.source);
+        picture.pixels = logical.toSize() * ratio;
+        picture.devicePixelRatio = ratio;
         pictures.append(picture);
     }
     return pictures;
@@ -93,7 +76,7 @@ QList<SizedPicture> findSizedPictures(const QString &html, const QUrl &pageBaseU
 // The pictures of the page last asked about: the index is shown again and again, and finding
 // its pictures anew took a millisecond or two each time. A page whose text changed is read
 // afresh.
-const QList<SizedPicture> &sizedPictures(const QString &html, const QUrl &pageBaseUrl, qreal ratio)
+const QList<SizedPicture> &picturesOfPage(const QString &html, const QUrl &pageBaseUrl, qreal ratio)
 {
     struct Page
     {
@@ -110,25 +93,30 @@ const QList<SizedPicture> &sizedPictures(const QString &html, const QUrl &pageBa
 
 } // namespace
 
-void install(
-    QTextDocument *document, const QString &html, const QUrl &pageBaseUrl, qreal devicePixelRatio)
+// A compiled-in thumbnail cannot come or go; one on disk is looked for at every showing.
+QList<SizedPicture> sizedPictures(const QString &html, const QUrl &pageBaseUrl, qreal ratio)
 {
-    for (const auto &picture : sizedPictures(html, pageBaseUrl, devicePixelRatio)) {
-        const auto pixmap = PictureCache::instance().scaled(picture.source(), picture.size);
-        if (!pixmap || pixmap->isNull())
-            continue;
-        document->addResource(QTextDocument::ImageResource, picture.url, *pixmap);
-        // While the page is laid out the document still has its former base URL.
-        const auto now = document->baseUrl().resolved(picture.relative);
-        if (now != picture.url)
-            document->addResource(QTextDocument::ImageResource, now, *pixmap);
+    auto pictures = picturesOfPage(html, pageBaseUrl, ratio);
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        if (!pictures.at(i).source.startsWith(u':'))
+            pictures[i].source = sourceFor(pictures.at(i).source);
     }
+    return pictures;
 }
 
-void scaleAhead(const QString &html, const QUrl &pageBaseUrl, qreal devicePixelRatio)
+void install(QTextDocument *document, const QString &html, const QUrl &pageBaseUrl,
+    qreal devicePixelRatio, const PictureMaker &picture)
 {
-    for (const auto &picture : sizedPictures(html, pageBaseUrl, devicePixelRatio))
-        PictureCache::instance().scaleAhead(picture.source(), picture.size);
+    for (const auto &sized : sizedPictures(html, pageBaseUrl, devicePixelRatio)) {
+        const auto pixmap = picture(sized);
+        if (pixmap.isNull())
+            continue;
+        document->addResource(QTextDocument::ImageResource, sized.url, pixmap);
+        // While the page is laid out the document still has its former base URL.
+        const auto now = document->baseUrl().resolved(sized.relative);
+        if (now != sized.url)
+            document->addResource(QTextDocument::ImageResource, now, pixmap);
+    }
 }
 
 } // namespace IndexThumbnails

@@ -2,11 +2,9 @@
 # it for the card pictures alone): rcc packs them into one binary .rcc file, and a generated
 # source embeds that file with the assembler's .incbin and registers it before main() runs.
 #
-# nivola_add_binary_resources(<target> BASE <folder> FILES <file>... [STORED <file>...]) makes
-# the object library <target>; each file is found under ":/" at its path relative to BASE. Link
-# the library to each executable that needs the files. The STORED files go in uncompressed, in a
-# pack of their own that starts on a word boundary, so that the program reads them in place
-# instead of unpacking a copy.
+# nivola_add_binary_resources(<target> BASE <folder> FILES <file>...) makes the object library
+# <target>; each file is found under ":/" at its path relative to BASE. Link the library to each
+# executable that needs the files.
 
 # Packs the files into <name>.rcc and writes the source that embeds and registers it; the two
 # paths go into <sources_var>.
@@ -44,14 +42,8 @@ function(nivola_pack_resources name base compression sources_var)
 endfunction()
 
 function(nivola_add_binary_resources target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "BASE" "FILES;STORED")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "BASE" "FILES")
     nivola_pack_resources(${target} "${arg_BASE}" "" sources ${arg_FILES})
-    if(arg_STORED)
-        # Alone in its pack, the first file's bytes lie 28 bytes after the pack's start.
-        nivola_pack_resources(${target}-stored "${arg_BASE}" " compression-algorithm=\"none\""
-            stored_sources ${arg_STORED})
-        list(APPEND sources ${stored_sources})
-    endif()
     add_library(${target} OBJECT ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
     target_link_libraries(${target} PUBLIC Qt6::Core)

@@ -53,14 +53,8 @@ if(TARGET nivola-card-renderer OR NIVOLA_PREDRAWN_ART)
     string(JSON card_count LENGTH "${manifest_json}" cards)
     math(EXPR last_card "${card_count} - 1")
     set(picture_outputs)
-    set(idle_picture)
     foreach(i RANGE ${last_card})
         string(JSON card_file GET "${manifest_json}" cards ${i} file)
-        string(JSON card_id GET "${manifest_json}" cards ${i} id)
-        # The Wheel of Fortune lies on the empty table, the first picture the program shows.
-        if(card_id STREQUAL "10")
-            set(idle_picture "${card_file}")
-        endif()
         list(APPEND picture_outputs
             "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/1024/${card_file}"
             "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/512/${card_file}"
@@ -71,24 +65,16 @@ if(TARGET nivola-card-renderer OR NIVOLA_PREDRAWN_ART)
     foreach(size IN LISTS NIVOLA_ICON_SIZES)
         list(APPEND icon_outputs "${NIVOLA_GEN_DIR}/icons/${size}.png")
     endforeach()
-    # That picture is kept decoded as well, so that the program need not decode it to start.
-    set(decoded_outputs)
-    if(idle_picture)
-        set(decoded_outputs
-            "${NIVOLA_GEN_DIR}/decoded/${NIVOLA_DECK_DIR}/1024/${idle_picture}.pixels")
-    endif()
     if(NIVOLA_PREDRAWN_ART)
         set(predrawn)
-        foreach(output IN LISTS picture_outputs icon_outputs decoded_outputs)
+        foreach(output IN LISTS picture_outputs icon_outputs)
             file(RELATIVE_PATH rel "${NIVOLA_GEN_DIR}" "${output}")
             list(APPEND predrawn "${NIVOLA_PREDRAWN_ART}/${rel}")
         endforeach()
         add_custom_command(
-            OUTPUT ${picture_outputs} ${icon_outputs} ${decoded_outputs}
+            OUTPUT ${picture_outputs} ${icon_outputs}
             COMMAND ${CMAKE_COMMAND} -E copy_directory
                 "${NIVOLA_PREDRAWN_ART}/cards" "${NIVOLA_GEN_DIR}/cards"
-            COMMAND ${CMAKE_COMMAND} -E copy_directory
-                "${NIVOLA_PREDRAWN_ART}/decoded" "${NIVOLA_GEN_DIR}/decoded"
             COMMAND ${CMAKE_COMMAND} -E copy_directory
                 "${NIVOLA_PREDRAWN_ART}/icons" "${NIVOLA_GEN_DIR}/icons"
             COMMAND ${CMAKE_COMMAND} -E copy
@@ -105,24 +91,11 @@ if(TARGET nivola-card-renderer OR NIVOLA_PREDRAWN_ART)
             DEPENDS nivola-card-renderer "${manifest}" ${nivola_font_outputs}
             COMMENT "Drawing the card pictures and the icon"
             VERBATIM)
-        if(decoded_outputs)
-            set(idle_source "${NIVOLA_GEN_DIR}/${NIVOLA_DECK_DIR}/1024/${idle_picture}")
-            get_filename_component(decoded_dir "${decoded_outputs}" DIRECTORY)
-            add_custom_command(
-                OUTPUT ${decoded_outputs}
-                COMMAND ${CMAKE_COMMAND} -E make_directory "${decoded_dir}"
-                COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-                    $<TARGET_FILE:nivola-picture-predecoder> "${idle_source}" ${decoded_outputs}
-                DEPENDS nivola-picture-predecoder "${idle_source}"
-                COMMENT "Keeping the idle card's picture decoded"
-                VERBATIM)
-        endif()
     endif()
     set(NIVOLA_ICON_OUTPUTS ${icon_outputs})
     nivola_add_binary_resources(nivola-pictures
         BASE "${NIVOLA_GEN_DIR}"
-        FILES ${picture_outputs} "${NIVOLA_GEN_DIR}/app-icon.png"
-        STORED ${decoded_outputs})
+        FILES ${picture_outputs} "${NIVOLA_GEN_DIR}/app-icon.png")
 else()
     add_library(nivola-pictures INTERFACE)
 endif()

@@ -34,6 +34,8 @@ public:
     static QString wheelOfFortunePicture();
 
     static QString imagePathFor(const Card &card);
+    // The card's picture from the picture service, drawn smoothly to fit size; defined with the
+    // service, in the GUI layer.
     static QPixmap pixmapFor(const Card &card, bool reversed, const QSize &size);
     // The same picture for a screen of the given device pixel ratio: rendered at size × ratio
     // device pixels, with that ratio set, so that it covers size in the widget's own pixels.

@@ -3,6 +3,7 @@
 
 #include "testsupport.h"
 #include "ui/appfonts.h"
+#include "ui/cardpictures.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@ using namespace Qt::Literals::StringLiterals;
 class BenchBookLinks : public QObject
 {
     Q_OBJECT
+
+    // Owned as main owns it: made after the application object, gone before it.
+    CardPictures pictures;
 
 private slots:
     void initTestCase();

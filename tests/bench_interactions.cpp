@@ -18,10 +18,10 @@
 #include "benchsupport.h"
 #include "book/bookpages.h"
 #include "deck/deck.h"
-#include "deck/pictureprefetch.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
 #include "ui/appidentity.h"
+#include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
 #include "ui/switch.h"
@@ -145,8 +145,8 @@ void Bench::measure(const char *name, const std::function<void()> &prepare,
 // Until the deck's pictures have all been brought at the felt's card size.
 void Bench::waitForPicturesBrought()
 {
-    const auto *prefetch = window->findChild<PicturePrefetch *>();
-    while (prefetch && prefetch->isRunning())
+    const auto *pictures = CardPictures::instance();
+    while (pictures && pictures->isBringing())
         wait(50);
 }
 
@@ -399,6 +399,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     FrameWatchApplication app(argc, argv);
+    CardPictures pictures;
     app.setTracing(QCoreApplication::arguments().contains(u"--trace"_s));
     useTemporarySettings();
     setupApplicationIdentity(app);

@@ -5,6 +5,7 @@
 #include "soakrun.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
+#include "ui/cardpictures.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "7200000");
     QApplication app(argc, argv);
+    CardPictures pictures;
     BenchSoak bench;
     return QTest::qExec(&bench, argc, argv);
 }

@@ -3,9 +3,9 @@
 #include "book/cardentry.h"
 #include "book/desktopurls.h"
 #include "deck/deck.h"
-#include "deck/picturecache.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
+#include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
 #include "ui/switch.h"
@@ -49,6 +49,9 @@ double opacityOf(const CardView *view)
 class TestBookWindow : public QObject
 {
     Q_OBJECT
+
+    // Owned as main owns it: made after the application object, gone before it.
+    CardPictures pictures;
 
 private slots:
     void initTestCase();
@@ -290,7 +293,7 @@ void TestBookWindow::cardLinkUnderThePointerDecodesAhead()
     clickButton("bookButton");
     const auto page = bookPageFor(deckCard(u"The World"_s));
     const auto picture = CardEntry::picturePathOfPage(page);
-    auto &cache = PictureCache::instance();
+    auto &cache = pictures;
     cache.keepDecodedOnly({});
     QVERIFY(!cache.holdsDecoded(picture));
     // A chapter's link leaves the picture alone.

@@ -4,10 +4,8 @@
 #include "book/bookpages.h"
 #include "book/indexthumbnails.h"
 #include "deck/deck.h"
-#include "deck/decodedpicture.h"
-#include "deck/picturecache.h"
-#include "deck/pictureprefetch.h"
 #include "testsupport.h"
+#include "ui/cardpictures.h"
 #include "ui/lazyicon.h"
 
 #include <QDateTime>
@@ -66,20 +64,21 @@ class TestCaches : public QObject
 {
     Q_OBJECT
 
+    // Owned as main owns it: made after the application object, gone before it.
+    std::optional<CardPictures> pictures { std::in_place };
+
 private slots:
     void initTestCase();
     void init();
     void pictureIsAFreshRender_data();
     void pictureIsAFreshRender();
-    void idleCardLiesDecodedAsItsFile();
-    void decodedPixelsOffTheirBoundaryAreCopied();
-    void malformedDecodedPixelsAreRefused_data();
-    void malformedDecodedPixelsAreRefused();
-    void scaledAheadIsWhatThePixmapGives_data();
-    void scaledAheadIsWhatThePixmapGives();
-    void prefetchKeepsFreshRenders();
-    void prefetchStopsAtTheBudget();
-    void prefetchStartedAgainKeepsEachSizeRight();
+    void decodedOnceScaledOncePerSize();
+    void decodedPicturesStayWithinTheirBudget();
+    void resultOfAClearedJobIsDropped();
+    void goneWithJobsInFlight();
+    void broughtPicturesAreFreshRenders();
+    void bringingStopsAtTheBudget();
+    void bringingStartedAgainKeepsEachSizeRight();
     void lazyIconDrawsAsTheFile_data();
     void lazyIconDrawsAsTheFile();
     void lazyIconOfAnUnreadableFileIsEmpty();
@@ -99,7 +98,7 @@ void TestCaches::initTestCase()
 
 void TestCaches::init()
 {
-    PictureCache::instance().clear();
+    pictures->clear();
 }
 
 void TestCaches::pictureIsAFreshRender_data()
@@ -113,29 +112,19 @@ void TestCaches::pictureIsAFreshRender_data()
     QTest::newRow("upright, small felt") << false << QSize(111, 195) << 1.0 << QString();
     QTest::newRow("reversed, ratio 1.5") << true << QSize(184, 323) << 1.5 << QString();
     QTest::newRow("upright, ratio 2") << false << QSize(111, 195) << 2.0 << QString();
-    QTest::newRow("decoded ahead, felt size") << false << QSize(184, 323) << 1.0 << u"path"_s;
-    QTest::newRow("decoded ahead, reversed, ratio 2")
-        << true << QSize(111, 195) << 2.0 << u"path"_s;
-    QTest::newRow("located ahead") << false << QSize(184, 323) << 1.0 << u"located"_s;
-    QTest::newRow("located ahead, then asked ahead")
-        << true << QSize(111, 195) << 1.0 << u"located, path"_s;
-    QTest::newRow("another file located ahead")
-        << false << QSize(184, 323) << 1.0 << u"other located"_s;
-    QTest::newRow("nothing located ahead") << false << QSize(184, 323) << 1.0 << u"none located"_s;
-    QTest::newRow("scaled ahead") << false << QSize(184, 323) << 1.0 << u"scaled"_s;
-    QTest::newRow("scaled ahead, reversed, ratio 2")
-        << true << QSize(111, 195) << 2.0 << u"scaled"_s;
-    QTest::newRow("located ahead, then scaled ahead")
-        << false << QSize(184, 323) << 1.0 << u"located, scaled"_s;
+    QTest::newRow("fetched, asked at once") << false << QSize(184, 323) << 1.0 << u"fetched"_s;
+    QTest::newRow("fetched and decoded, reversed, ratio 2")
+        << true << QSize(111, 195) << 2.0 << u"fetched, done"_s;
+    QTest::newRow("scaled ahead, asked at once") << false << QSize(184, 323) << 1.0 << u"scaled"_s;
+    QTest::newRow("scaled ahead and done, reversed, ratio 2")
+        << true << QSize(111, 195) << 2.0 << u"scaled, done"_s;
     QTest::newRow("scaled ahead at another size")
-        << false << QSize(184, 323) << 1.0 << u"scaled elsewhere"_s;
-    // The decoded picture that a scaling ahead hands back serves the next size.
-    QTest::newRow("scaled ahead and taken at another size, ratio 1.5")
-        << true << QSize(184, 323) << 1.5 << u"scaled elsewhere, taken"_s;
+        << false << QSize(184, 323) << 1.0 << u"scaled elsewhere, done"_s;
 }
 
 // Asked twice, the second answer coming from the cache: both are what Qt's own file loading,
-// smooth scaling and turning give for the shipped picture at the size in device pixels.
+// smooth scaling and turning give for the shipped picture at the size in device pixels, whether
+// the pool made it, or the request itself while the pool was still at work.
 void TestCaches::pictureIsAFreshRender()
 {
     QFETCH(bool, reversed);
@@ -144,23 +133,14 @@ void TestCaches::pictureIsAFreshRender()
     QFETCH(QString, ahead);
     const auto &card = Deck::instance().cards.at(10);
     const auto path = Deck::imagePathFor(card);
-    auto &cache = PictureCache::instance();
-    if (ahead.startsWith(u"located"_s))
-        cache.prefetchLocated([path] { return path; });
-    if (ahead == u"other located"_s)
-        cache.prefetchLocated([] { return Deck::imagePathFor(Deck::instance().cards.at(3)); });
-    if (ahead == u"none located"_s)
-        cache.prefetchLocated([] { return QString(); });
-    if (ahead.endsWith(u"path"_s))
-        cache.prefetch(path);
-    if (ahead.endsWith(u"scaled"_s))
-        cache.scaleAhead(path, PictureSize::covering(size, ratio));
-    if (ahead.startsWith(u"scaled elsewhere"_s))
-        cache.scaleAhead(path, PictureSize::covering(QSize(111, 195), ratio));
-    if (ahead.endsWith(u"taken"_s)) {
-        Deck::pixmapFor(card, false, QSize(111, 195), ratio);
-        QVERIFY(cache.holdsDecoded(path));
+    if (ahead.startsWith(u"fetched"_s))
+        pictures->fetch(path);
+    if (ahead.startsWith(u"scaled"_s)) {
+        const auto aheadSize = ahead.contains(u"elsewhere"_s) ? QSize(111, 195) : size;
+        pictures->fetchScaled(path, PictureSize::covering(aheadSize, ratio));
     }
+    if (ahead.endsWith(u"done"_s))
+        QTest::qWait(400);
     auto fresh = QPixmap(path).scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (reversed)
         fresh = fresh.transformed(QTransform().rotate(180), Qt::SmoothTransformation);
@@ -173,171 +153,127 @@ void TestCaches::pictureIsAFreshRender()
     }
 }
 
-// The first picture shown is read from pixels decoded when the program was built: they must
-// be the compiled-in file's own.
-void TestCaches::idleCardLiesDecodedAsItsFile()
+// A file is decoded once and each size scaled once: later requests get the very same pixmaps.
+void TestCaches::decodedOnceScaledOncePerSize()
 {
-    const auto path = Deck::wheelOfFortunePicture();
-    QVERIFY(path.startsWith(u":/"_s));
-    const QResource decoded(DecodedPicture::pathFor(path));
-    QVERIFY(decoded.isValid());
-    const auto image = DecodedPicture::read(path);
-    // Read in place: stored unpacked, its rows on a word boundary.
-    QCOMPARE(static_cast<const void *>(image.constBits()),
-        static_cast<const void *>(decoded.data() + 16));
-    QCOMPARE(QPixmap::fromImage(image).toImage(), QPixmap(path).toImage());
+    const auto path = Deck::imagePathFor(Deck::instance().cards.at(4));
+    const auto small = PictureSize::covering(QSize(68, 120), 1.0);
+    auto turned = small;
+    turned.turned = true;
+    const auto decoded = pictures->decoded(path);
+    const auto scaled = pictures->scaled(path, small);
+    const auto reversed = pictures->scaled(path, turned);
+    QVERIFY(scaled && reversed);
+    QCOMPARE(pictures->decoded(path).cacheKey(), decoded.cacheKey());
+    QCOMPARE(pictures->scaled(path, small)->cacheKey(), scaled->cacheKey());
+    QCOMPARE(pictures->scaled(path, turned)->cacheKey(), reversed->cacheKey());
+    QVERIFY(reversed->cacheKey() != scaled->cacheKey());
 }
 
-// Pixels that do not start on a word boundary are read from a copy.
-void TestCaches::decodedPixelsOffTheirBoundaryAreCopied()
+// Full-size pictures beyond their budget push out the least recently used.
+void TestCaches::decodedPicturesStayWithinTheirBudget()
 {
-    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(10, 200, 60, 255));
-    const auto kept = DecodedPicture::encode(image);
-    QByteArray buffer(kept.size() + 1, '\0');
-    auto *start = buffer.data() + (quintptr(buffer.constData()) % alignof(quint32) == 0 ? 1 : 0);
-    std::copy(kept.cbegin(), kept.cend(), start);
-    const auto decoded = DecodedPicture::decode(QByteArray::fromRawData(start, kept.size()));
-    QCOMPARE(decoded, image);
-    QCOMPARE(quintptr(decoded.constBits()) % alignof(quint32), quintptr(0));
+    const auto paths = picturePaths(0, 20);
+    for (const auto &path : paths)
+        QVERIFY(!pictures->decoded(path).isNull());
+    QVERIFY(!pictures->holdsDecoded(paths.first()));
+    QVERIFY(pictures->holdsDecoded(paths.last()));
+    const auto held = std::count_if(paths.cbegin(), paths.cend(),
+        [this](const QString &path) { return pictures->holdsDecoded(path); });
+    QVERIFY2(held >= 10 && held < paths.size(), qPrintable(QString::number(held)));
 }
 
-void TestCaches::malformedDecodedPixelsAreRefused_data()
+// A job whose pictures were forgotten meanwhile brings nothing back.
+void TestCaches::resultOfAClearedJobIsDropped()
 {
-    QImage image(3, 2, QImage::Format_ARGB32);
-    image.fill(QColor(200, 40, 90, 128));
-    image.setPixelColor(1, 1, Qt::transparent);
-    const auto kept = DecodedPicture::encode(image);
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("as kept") << kept << true;
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("header only") << kept.left(16) << false;
-    QTest::newRow("one byte short") << kept.chopped(1) << false;
-    QTest::newRow("one byte over") << kept + '\0' << false;
-    auto otherMagic = kept;
-    otherMagic[0] = 'X';
-    QTest::newRow("another kind of file") << otherMagic << false;
-    auto noWidth = kept;
-    std::fill(noWidth.begin() + 8, noWidth.begin() + 12, '\0');
-    QTest::newRow("no width") << noWidth << false;
+    const auto path = Deck::imagePathFor(Deck::instance().cards.at(6));
+    const auto size = PictureSize::covering(QSize(68, 120), 1.0);
+    pictures->fetch(path);
+    pictures->fetchScaled(path, size);
+    QVERIFY(pictures->holdsDecoded(path));
+    pictures->clear();
+    QTest::qWait(400);
+    QVERIFY(!pictures->holdsDecoded(path));
+    QVERIFY(!pictures->holdsScaled(path, size));
 }
 
-void TestCaches::malformedDecodedPixelsAreRefused()
+// The service goes with work still queued and under way: it waits for none of it to be taken in,
+// drops what has not begun, and a service made after it starts empty.
+void TestCaches::goneWithJobsInFlight()
 {
-    QFETCH(QByteArray, data);
-    QFETCH(bool, valid);
-    const auto image = DecodedPicture::decode(data);
-    QCOMPARE(!image.isNull(), valid);
-    if (valid) {
-        QImage expected(3, 2, QImage::Format_ARGB32);
-        expected.fill(QColor(200, 40, 90, 128));
-        expected.setPixelColor(1, 1, Qt::transparent);
-        QCOMPARE(image, expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    }
-}
-
-void TestCaches::scaledAheadIsWhatThePixmapGives_data()
-{
-    QTest::addColumn<QImage>("decoded");
-    QTest::addColumn<bool>("scaledAhead");
-    QTest::newRow("card picture")
-        << QImageReader(Deck::imagePathFor(Deck::instance().cards.at(5))).read() << true;
-    QImage halfSeen(60, 90, QImage::Format_ARGB32);
-    halfSeen.fill(QColor(30, 120, 200, 140));
-    QTest::newRow("see-through picture") << halfSeen << true;
-    QImage opaque(60, 90, QImage::Format_ARGB32);
-    opaque.fill(QColor(30, 120, 200));
-    QTest::newRow("opaque picture with an alpha channel") << opaque << false;
-    QTest::newRow("picture without an alpha channel")
-        << opaque.convertToFormat(QImage::Format_RGB32) << false;
-}
-
-// Pictures scaled on the prefetch's thread: the same pixels as scaling the pixmap, or left to it.
-void TestCaches::scaledAheadIsWhatThePixmapGives()
-{
-    QFETCH(QImage, decoded);
-    QFETCH(bool, scaledAhead);
-    const auto size = PictureSize::covering(QSize(37, 51), 1.0);
-    const auto ahead = PictureCache::scaledAhead(decoded, size);
-    QCOMPARE(!ahead.isNull(), scaledAhead);
-    if (scaledAhead) {
-        const auto fresh = QPixmap::fromImage(decoded).scaled(
-            size.pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QCOMPARE(QPixmap::fromImage(ahead).toImage(), fresh.toImage());
-    }
+    const auto size = PictureSize::covering(QSize(111, 195), 1.0);
+    for (const auto &path : picturePaths(0, 40))
+        pictures->fetchScaled(path, size);
+    pictures->bring(picturePaths(40, 78), size);
+    pictures.reset();
+    QVERIFY(!CardPictures::instance());
+    pictures.emplace();
+    QCOMPARE(CardPictures::instance(), &*pictures);
+    QVERIFY(!pictures->holdsScaled(picturePaths(0, 1).first(), size));
 }
 
 // Pictures brought ahead of need are the pictures a request would have made.
-void TestCaches::prefetchKeepsFreshRenders()
+void TestCaches::broughtPicturesAreFreshRenders()
 {
     const QSize size(111, 195);
     const auto wanted = PictureSize::covering(size, 1.0);
     QStringList paths;
     for (int i : { 3, 30, 77 })
         paths.append(Deck::imagePathFor(Deck::instance().cards.at(i)));
-    PicturePrefetch prefetch;
-    QSignalSpy finished(&prefetch, &PicturePrefetch::finished);
-    prefetch.start(paths, wanted);
-    QVERIFY(finished.wait(10000));
-    QVERIFY(!prefetch.isRunning());
+    QSignalSpy brought(&*pictures, &CardPictures::broughtAll);
+    pictures->bring(paths, wanted);
+    QVERIFY(brought.wait(10000));
+    QVERIFY(!pictures->isBringing());
     for (int i : { 3, 30, 77 }) {
         const auto &card = Deck::instance().cards.at(i);
-        QVERIFY(PictureCache::instance().holdsScaled(Deck::imagePathFor(card), wanted));
+        QVERIFY(pictures->holdsScaled(Deck::imagePathFor(card), wanted));
+        // Only the scaled pictures are kept.
+        QVERIFY(!pictures->holdsDecoded(Deck::imagePathFor(card)));
         const auto fresh = QPixmap(Deck::imagePathFor(card))
                                .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QCOMPARE(Deck::pixmapFor(card, false, size).toImage(), fresh.toImage());
     }
 }
 
-// Large pictures fill the budget after a few; the prefetch then ends without pushing out
-// what the program asked for itself.
-void TestCaches::prefetchStopsAtTheBudget()
+// Large pictures fill the budget after a few; the run then ends without pushing out what the
+// program asked for itself.
+void TestCaches::bringingStopsAtTheBudget()
 {
     const auto &cards = Deck::instance().cards;
     const auto asked = PictureSize::covering(QSize(120, 210), 1.0);
     Deck::pixmapFor(cards.at(0), false, asked.pixels);
     const auto huge = PictureSize::covering(QSize(1000, 1757), 1.0);
     const auto paths = picturePaths(1, 12);
-    PicturePrefetch prefetch;
-    QSignalSpy finished(&prefetch, &PicturePrefetch::finished);
-    prefetch.start(paths, huge);
-    QVERIFY(finished.wait(20000));
-    auto &cache = PictureCache::instance();
-    QVERIFY(cache.holdsScaled(Deck::imagePathFor(cards.at(0)), asked));
+    QSignalSpy brought(&*pictures, &CardPictures::broughtAll);
+    pictures->bring(paths, huge);
+    QVERIFY(brought.wait(20000));
+    QVERIFY(pictures->holdsScaled(Deck::imagePathFor(cards.at(0)), asked));
     const auto held = std::count_if(paths.cbegin(), paths.cend(),
-        [&](const QString &path) { return cache.holdsScaled(path, huge); });
+        [&](const QString &path) { return pictures->holdsScaled(path, huge); });
     QVERIFY2(held >= 1 && held < paths.size(), qPrintable(QString::number(held)));
 }
 
-// A start for another size while a picture is being brought: that picture is kept at the size it
-// was scaled for, and the new run still brings every picture at its own.
-void TestCaches::prefetchStartedAgainKeepsEachSizeRight()
+// A run for another size started while a picture is being brought: that picture, of a size no
+// longer wanted, is dropped, and the new run brings every picture at its own size.
+void TestCaches::bringingStartedAgainKeepsEachSizeRight()
 {
     const auto &cards = Deck::instance().cards;
     const auto first = PictureSize::covering(QSize(111, 195), 1.0);
     const auto second = PictureSize::covering(QSize(97, 170), 1.0);
     const auto paths = picturePaths(3, 9);
-    PicturePrefetch prefetch;
-    QSignalSpy finished(&prefetch, &PicturePrefetch::finished);
-    prefetch.start(paths, first);
-    // Past the run's quarter-second delay: its first picture is on its way.
-    QTest::qWait(270);
-    prefetch.start(paths, second);
-    QVERIFY(finished.wait(20000));
-    QTRY_VERIFY(!prefetch.isRunning());
-    auto &cache = PictureCache::instance();
+    QSignalSpy brought(&*pictures, &CardPictures::broughtAll);
+    pictures->bring(paths, first);
+    pictures->bring(paths, second);
+    QVERIFY(brought.wait(20000));
+    QTRY_VERIFY(!pictures->isBringing());
     for (int i = 3; i < 9; ++i) {
         const auto &card = cards.at(i);
         const auto path = Deck::imagePathFor(card);
-        QVERIFY(cache.holdsScaled(path, second));
-        for (const auto &size : { first, second }) {
-            if (!cache.holdsScaled(path, size))
-                continue;
-            const auto fresh
-                = QPixmap(path).scaled(size.pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            QCOMPARE(Deck::pixmapFor(card, false, size.pixels).toImage(), fresh.toImage());
-        }
+        QVERIFY(pictures->holdsScaled(path, second));
+        QVERIFY(!pictures->holdsScaled(path, first));
+        const auto fresh
+            = QPixmap(path).scaled(second.pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(Deck::pixmapFor(card, false, second.pixels).toImage(), fresh.toImage());
     }
 }
 
@@ -397,14 +333,13 @@ void TestCaches::lazyIconOfAnUnreadableFileIsEmpty()
 
 void TestCaches::onlyTheTablesPicturesStayDecoded()
 {
-    auto &cache = PictureCache::instance();
+    auto &cache = *pictures;
     const auto &cards = Deck::instance().cards;
     const auto onTable = Deck::imagePathFor(cards.at(0));
     const auto gone = Deck::imagePathFor(cards.at(1));
     const auto onTablePicture = cache.decoded(onTable);
     const auto gonePicture = cache.decoded(gone);
     QVERIFY(cache.keepDecodedOnly({ onTable }));
-    PictureCache::returnFreedMemory();
     // The same pixmap is still kept; the other is decoded afresh, to the same picture.
     QCOMPARE(cache.decoded(onTable).cacheKey(), onTablePicture.cacheKey());
     const auto again = cache.decoded(gone);
@@ -414,25 +349,18 @@ void TestCaches::onlyTheTablesPicturesStayDecoded()
     QVERIFY(cache.keepDecodedOnly({}));
     // Pictures decoded ahead and not asked for go too, or stay if kept.
     const auto ahead = Deck::imagePathFor(cards.at(2));
-    cache.prefetch(ahead);
-    cache.prefetch(gone);
+    cache.fetch(ahead);
+    cache.fetch(gone);
     QVERIFY(cache.holdsDecoded(ahead));
     QVERIFY(cache.keepDecodedOnly({ gone }));
     QVERIFY(!cache.holdsDecoded(ahead));
     QVERIFY(cache.holdsDecoded(gone));
     QCOMPARE(cache.decoded(gone).toImage(), gonePicture.toImage());
-    // One still to be scaled ahead stays, for the scaling may leave it to the pixmap.
-    const auto thumbnail = Deck::imagePathFor(cards.at(3));
-    PictureSize small;
-    small.pixels = QSize(40, 70);
-    cache.scaleAhead(thumbnail, small);
-    QVERIFY(cache.keepDecodedOnly({}));
-    QVERIFY(cache.holdsDecoded(thumbnail));
 }
 
 void TestCaches::picturesOfOtherSizesMakeRoom()
 {
-    auto &cache = PictureCache::instance();
+    auto &cache = *pictures;
     const auto &cards = Deck::instance().cards;
     const auto first = Deck::imagePathFor(cards.at(0));
     const auto second = Deck::imagePathFor(cards.at(1));
@@ -473,7 +401,7 @@ void TestCaches::pictureChangedWhileDecodedAheadIsSeen()
 {
     FakeApplicationDir dir;
     const auto path = dir.write(fixturePath, webpImage(683, 1200, Qt::red, Qt::blue));
-    PictureCache::instance().prefetch(path);
+    pictures->fetch(path);
     dir.write(fixturePath, webpImage(683, 1200, Qt::green, Qt::yellow));
     touchLater(path, 2);
     const auto picture = Deck::pixmapFor(cardWithFile(fixtureFile), false, QSize(68, 120));
@@ -520,7 +448,9 @@ void TestCaches::indexThumbnailAddedOnDiskIsSeen()
     const auto base = QUrl::fromLocalFile(dir.path() + u"/index.htm"_s);
     const auto shown = [&] {
         QTextDocument document;
-        IndexThumbnails::install(&document, html, base, 1.0);
+        IndexThumbnails::install(&document, html, base, 1.0, [](const auto &picture) {
+            return QPixmap(picture.source).scaled(picture.pixels, Qt::IgnoreAspectRatio);
+        });
         const auto url = base.resolved(QUrl(u"cards/deck/512/card.webp"_s));
         return document.resource(QTextDocument::ImageResource, url).value<QPixmap>();
     };

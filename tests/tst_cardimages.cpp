@@ -1,6 +1,7 @@
 #include "deck/deck.h"
 #include "deck/locations.h"
 #include "testsupport.h"
+#include "ui/cardpictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -23,6 +24,9 @@ Card cardWithFile(const QString &file)
 class TestCardImages : public QObject
 {
     Q_OBJECT
+
+    // Owned as main owns it: made after the application object, gone before it.
+    CardPictures pictures;
 
 private slots:
     void shippedCardComesFromTheResources();

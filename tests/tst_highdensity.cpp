@@ -5,10 +5,9 @@
 #include "book/bookurl.h"
 #include "book/indexthumbnails.h"
 #include "deck/deck.h"
-#include "deck/picturecache.h"
-#include "deck/pictureprefetch.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
+#include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
 #include "ui/switch.h"
@@ -28,6 +27,11 @@ using namespace Qt::Literals::StringLiterals;
 class TestHighDensity : public QObject
 {
     Q_OBJECT
+
+    // Owned as main owns it: made after the application object, gone before it.
+    CardPictures pictures;
+
+    bool allBrought() const;
 
 private slots:
     void initTestCase();
@@ -109,14 +113,18 @@ void TestHighDensity::indexThumbnailsAtDevicePixels()
     if (scaledAhead) {
         // A window of its own, with nothing kept yet: only its work ahead brings them.
         window.reset();
-        PictureCache::instance().clear();
+        pictures.clear();
         init();
+        PictureSize thumbnail;
+        thumbnail.pixels = QSize(40, 70) * ratio;
+        thumbnail.devicePixelRatio = ratio;
+        thumbnail.mode = Qt::IgnoreAspectRatio;
         for (const auto &card : Deck::instance().cards) {
             const auto source
                 = IndexThumbnails::sourceFor(u":/cards/rider-veyle-ostry/512/"_s + card.file);
             QVERIFY(source.contains(u"/thumbs/"_s));
             // After the deck's pictures, which take a while under the sanitizers.
-            QTRY_VERIFY_WITH_TIMEOUT(PictureCache::instance().holdsDecoded(source), 120000);
+            QTRY_VERIFY_WITH_TIMEOUT(pictures.holdsScaled(source, thumbnail), 120000);
         }
     }
     window->findChild<QPushButton *>(u"bookButton"_s)->click();
@@ -177,24 +185,29 @@ void TestHighDensity::dimmedCardsLookAsAFreshFade()
 
 namespace {
 
-// How many of the deck's cards the cache holds at the size the felt shows its cards.
+// How many of the deck's cards the service holds at the size the felt shows its cards.
 qsizetype picturesHeldAt(const PictureSize &size)
 {
     const auto &cards = Deck::instance().cards;
     return std::count_if(cards.cbegin(), cards.cend(), [&size](const Card &card) {
-        return PictureCache::instance().holdsScaled(Deck::imagePathFor(card), size);
+        return CardPictures::instance()->holdsScaled(Deck::imagePathFor(card), size);
     });
 }
 
 } // namespace
 
+// The deck's pictures are all held at the felt's card size, and no run is under way.
+bool TestHighDensity::allBrought() const
+{
+    const auto size = PictureSize::covering(window->views().at(0)->image()->size(), ratio);
+    return !pictures.isBringing() && picturesHeldAt(size) == Deck::instance().cards.size();
+}
+
 // Once the window has settled, the deck's pictures are brought ahead at the felt's card size in
 // device pixels, every one of them: the cache makes room for a high-density screen.
 void TestHighDensity::deckPicturesReadyAhead()
 {
-    PicturePrefetch *prefetch = nullptr;
-    QTRY_VERIFY((prefetch = window->findChild<PicturePrefetch *>()));
-    QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(allBrought(), 20000);
     const auto size = PictureSize::covering(window->views().at(0)->image()->size(), ratio);
     QCOMPARE(picturesHeldAt(size), Deck::instance().cards.size());
 }
@@ -203,26 +216,22 @@ void TestHighDensity::deckPicturesReadyAhead()
 // ones it left: deals after a resize decode nothing either.
 void TestHighDensity::deckPicturesReadyAheadAfterAResize()
 {
-    PicturePrefetch *prefetch = nullptr;
-    QTRY_VERIFY((prefetch = window->findChild<PicturePrefetch *>()));
-    QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(allBrought(), 20000);
     const auto before = PictureSize::covering(window->views().at(0)->image()->size(), ratio);
     window->resize(1300, 880);
     QTRY_VERIFY(PictureSize::covering(window->views().at(0)->image()->size(), ratio).pixels
         != before.pixels);
     const auto after = PictureSize::covering(window->views().at(0)->image()->size(), ratio);
     QTRY_COMPARE_WITH_TIMEOUT(picturesHeldAt(after), Deck::instance().cards.size(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pictures.isBringing(), 20000);
     QCOMPARE(picturesHeldAt(before), 0);
 }
 
-// A deal of pictures brought ahead keeps no full-size picture; the resize that follows has them
-// decoded and scaled on helper threads, and must show what a fresh render shows.
+// A deal of pictures brought ahead keeps no full-size picture; the resize that follows decodes
+// them again, and must show what a fresh render shows.
 void TestHighDensity::resizeAfterADealShowsFreshPictures()
 {
-    PicturePrefetch *prefetch = nullptr;
-    QTRY_VERIFY((prefetch = window->findChild<PicturePrefetch *>()));
-    QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(allBrought(), 20000);
     window->findChild<Switch *>(u"reversalSwitch"_s)->click();
     window->findChild<QPushButton *>(u"celticCrossButton"_s)->click();
     const auto before = window->views().at(0)->image()->size();

@@ -3,6 +3,7 @@
 #include "reading/yesnoverdict.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
+#include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
 #include "ui/switch.h"
@@ -64,6 +65,9 @@ protected:
 class TestKeyboard : public QObject
 {
     Q_OBJECT
+
+    // Owned as main owns it: made after the application object, gone before it.
+    CardPictures pictures;
 
 private slots:
     void initTestCase();

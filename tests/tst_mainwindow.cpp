@@ -1,12 +1,11 @@
 #include "book/bookpages.h"
 #include "book/cardentry.h"
 #include "deck/deck.h"
-#include "deck/picturecache.h"
-#include "deck/pictureprefetch.h"
 #include "reading/yesnoverdict.h"
 #include "spread/spreadlayout.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
+#include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
 #include "ui/switch.h"
@@ -18,6 +17,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -27,6 +27,7 @@
 #include <QTransform>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,6 +66,9 @@ QString settingsFile()
 class TestMainWindow : public QObject
 {
     Q_OBJECT
+
+    // Owned as main owns it: made after the application object, gone before it.
+    std::optional<CardPictures> pictures { std::in_place };
 
 private slots:
     void initTestCase();
@@ -354,9 +358,8 @@ void TestMainWindow::preparingForTheFirstDealShowsNothing()
 {
     makeWindow();
     const auto startPage = window->findChild<QTextBrowser *>(u"detailBrowser"_s)->toHtml();
-    PicturePrefetch *prefetch = nullptr;
-    QTRY_VERIFY((prefetch = window->findChild<PicturePrefetch *>()));
-    QTRY_VERIFY_WITH_TIMEOUT(!prefetch->isRunning(), 20000);
+    QSignalSpy brought(&*pictures, &CardPictures::broughtAll);
+    QTRY_VERIFY_WITH_TIMEOUT(!brought.isEmpty(), 20000);
     QTest::qWait(50);
     QCOMPARE(window->findChild<QTextBrowser *>(u"detailBrowser"_s)->toHtml(), startPage);
     QVERIFY(window->dealt().isEmpty());
@@ -369,7 +372,7 @@ void TestMainWindow::preparingForTheFirstDealShowsNothing()
 void TestMainWindow::entryPicturesAreDecodedAhead()
 {
     makeWindow();
-    auto &cache = PictureCache::instance();
+    auto &cache = *pictures;
     window->deal(3);
     QStringList pictures;
     for (int i = 0; i < 3; ++i) {
@@ -408,16 +411,15 @@ void TestMainWindow::emptyTableShowsTheIdleCard_data()
 void TestMainWindow::emptyTableShowsTheIdleCard()
 {
     QFETCH(bool, startedAhead);
-    PictureCache::instance().clear();
+    pictures->clear();
     if (startedAhead)
-        MainWindow::startDecodingIdleCardAhead();
+        pictures->fetch(Deck::wheelOfFortunePicture());
     makeWindow();
     auto *idle = window->views().first();
     QVERIFY(idle->isVisible());
     QCOMPARE(idle->currentCard().name, u"Wheel of Fortune"_s);
     QVERIFY(!idle->isReversed());
     QCOMPARE(idle->geometry(), QRect(387, 49, 162, 306));
-    // The size its picture was scaled for ahead, before the view was laid out.
     QCOMPARE(idle->image()->size(), CardView::imageSizeFor(idle->size()));
     const auto picture = idle->image()->pixmap();
     const auto fresh = freshPicture(
@@ -609,14 +611,13 @@ void TestMainWindow::quitWhilePicturesAreMade_data()
 void TestMainWindow::quitWhilePicturesAreMade()
 {
     QFETCH(bool, resize);
-    auto &cache = PictureCache::instance();
-    cache.clear();
+    pictures->clear();
     makeWindow();
     window->findChild<Switch *>(u"reversalSwitch"_s)->setChecked(true);
-    QTimer::singleShot(0, this, [this, resize, &cache] {
+    QTimer::singleShot(0, this, [this, resize] {
         const auto size = PictureSize::covering(QSize(150, 260), window->devicePixelRatioF());
         for (const auto &card : Deck::instance().cards)
-            cache.scaleAhead(Deck::imagePathFor(card), size);
+            pictures->fetchScaled(Deck::imagePathFor(card), size);
         if (resize)
             window->resize(window->size() - QSize(90, 60));
         else
@@ -625,9 +626,10 @@ void TestMainWindow::quitWhilePicturesAreMade()
     });
     QCOMPARE(QCoreApplication::exec(), 0);
     window.reset();
-    cache.finish();
-    for (const auto &card : Deck::instance().cards)
-        QVERIFY(!cache.holdsDecoded(Deck::imagePathFor(card)));
+    // Gone with its jobs in flight, as main's service goes after the window.
+    pictures.reset();
+    QVERIFY(!CardPictures::instance());
+    pictures.emplace();
 }
 
 QTEST_MAIN(TestMainWindow)

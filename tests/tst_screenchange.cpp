@@ -5,6 +5,7 @@
 #include "deck/deck.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
+#include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
 
@@ -59,6 +60,9 @@ QString thumbnailMismatch(QTextBrowser *browser, qreal ratio)
 class TestScreenChange : public QObject
 {
     Q_OBJECT
+
+    // Owned as main owns it: made after the application object, gone before it.
+    CardPictures pictures;
 
 private slots:
     void initTestCase();

@@ -4,6 +4,7 @@
 #include "soakrun.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
+#include "ui/cardpictures.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -18,6 +19,9 @@ using namespace Qt::Literals::StringLiterals;
 class TestSoak : public QObject
 {
     Q_OBJECT
+
+    // Owned as main owns it: made after the application object, gone before it.
+    CardPictures pictures;
 
 private slots:
     void initTestCase();

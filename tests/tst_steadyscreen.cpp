@@ -4,6 +4,7 @@
 
 #include "testsupport.h"
 #include "ui/appfonts.h"
+#include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
 #include "ui/scrollbarhold.h"
@@ -56,6 +57,9 @@ private:
 class TestSteadyScreen : public QObject
 {
     Q_OBJECT
+
+    // Owned as main owns it: made after the application object, gone before it.
+    CardPictures pictures;
 
 private slots:
     void initTestCase();

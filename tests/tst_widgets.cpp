@@ -1,5 +1,6 @@
 #include "deck/deck.h"
 #include "testsupport.h"
+#include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/feltview.h"
 #include "ui/switch.h"
@@ -22,6 +23,9 @@ const Card fool { u"00"_s, u"The Fool"_s, u"major"_s, {}, {}, u"major_arcana/00.
 class TestWidgets : public QObject
 {
     Q_OBJECT
+
+    // Owned as main owns it: made after the application object, gone before it.
+    CardPictures pictures;
 
 private slots:
     void cardCaption_data();

@@ -1,7 +1,7 @@
-// The deck's card pictures: the part of Deck that needs the GUI library.
-#include "deck/deck.h"
+// The deck's card pictures, as the picture service keeps them.
 
-#include "deck/picturecache.h"
+#include "deck/deck.h"
+#include "ui/cardpictures.h"
 
 #include <QDebug>
 #include <QPixmap>
@@ -16,7 +16,14 @@ QPixmap Deck::pixmapFor(const Card &card, bool reversed, const QSize &size, qrea
     const auto path = imagePathFor(card);
     auto wanted = PictureSize::covering(size, devicePixelRatio);
     wanted.turned = reversed;
-    const auto pixmap = PictureCache::instance().scaled(path, wanted);
+    // Without a service (a tool, a test without one), the picture is made and kept nowhere.
+    std::optional<QPixmap> pixmap;
+    if (auto *pictures = CardPictures::instance()) {
+        pixmap = pictures->scaled(path, wanted);
+    } else {
+        CardPictures alone;
+        pixmap = alone.scaled(path, wanted);
+    }
     if (!pixmap) {
         qWarning() << "pixmap null" << path;
         const auto placeholderSize

@@ -5,22 +5,16 @@
 #include "ui/feltview.h"
 #include "ui/readingpanel.h"
 #include "ui/settingsstore.h"
-#include "ui/stacking.h"
 #include "ui/switch.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,7 +68,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setMinimumSize(900, 700);
 
     Deck::instance().load(QString());
-    startDecodingIdleCard();
     majorOnly = SettingsStore::readBool(u"majorOnly"_s);
     allowReversed = SettingsStore::readBool(u"allowReversed"_s);
 
@@ -101,32 +94,35 @@ void MainWindow::buildWidgets()
     cardLayer->setStyleSheet(u"background:transparent;"_s);
     cardLayer->setGeometry(0, 0, felt->width(), felt->height());
 
+    QList<CardView *> views;
     for (int i = 0; i < 10; ++i) {
         auto *view = new CardView(cardLayer);
         view->hide();
         connect(view, &CardView::clicked, this, &MainWindow::onCardClicked);
-        cardViews.append(view);
+        views.append(view);
     }
 
-    titleLabel = buildFeltLabel(u"Rider-Veyle-Ostry Tarot"_s);
-    titleLabel->setObjectName(u"titleLabel"_s);
-    titleLabel->setFont(titleFont());
-    addDropShadow(titleLabel);
-    titleLabel->hide();
+    TableController::FeltLabels labels;
+    labels.title = buildFeltLabel(u"Rider-Veyle-Ostry Tarot"_s);
+    labels.title->setObjectName(u"titleLabel"_s);
+    labels.title->setFont(titleFont());
+    addDropShadow(labels.title);
+    labels.title->hide();
 
     for (const auto &text : { u"Past"_s, u"Present"_s, u"Future"_s }) {
         auto *label = buildFeltLabel(text);
-        label->setFont(titleLabel->font());
+        label->setFont(labels.title->font());
         addDropShadow(label);
         label->hide();
-        positionLabels.append(label);
+        labels.positions.append(label);
     }
 
-    answerLabel = buildFeltLabel(QString());
-    answerLabel->setObjectName(u"answerLabel"_s);
-    answerLabel->setFont(titleLabel->font());
-    addDropShadow(answerLabel);
-    answerLabel->hide();
+    labels.answer = buildFeltLabel(QString());
+    labels.answer->setObjectName(u"answerLabel"_s);
+    labels.answer->setFont(labels.title->font());
+    addDropShadow(labels.answer);
+    labels.answer->hide();
+    table = new TableController(cardLayer, views, labels, this);
 
     controlsBar = buildControlsBar();
 
@@ -227,15 +223,15 @@ QWidget *MainWindow::buildControlsBar()
 void MainWindow::showPanel(bool forceStartPage)
 {
     // The panel leaves the book, and the way back through it ends here.
-    if (navigator.showTable(forceStartPage, !dealtCards.isEmpty()) == BookNavigator::Shown::Reading)
-        readingPanel->showReading(spreadSize, dealtCards);
+    if (navigator.showTable(forceStartPage, !dealt().isEmpty()) == BookNavigator::Shown::Reading)
+        readingPanel->showReading(currentSpreadSize(), dealt());
     else
         readingPanel->showStartPage();
 }
 
 void MainWindow::closeBook()
 {
-    navigator.closeBook(!dealtCards.isEmpty());
+    navigator.closeBook(!dealt().isEmpty());
     showPanel(false);
     refreshControls();
     animateCardDimming();
@@ -278,111 +274,10 @@ void MainWindow::toggleReversal(bool on)
 
 void MainWindow::clearTable()
 {
-    for (auto *view : std::as_const(cardViews))
-        view->clearCard();
-    dealtCards.clear();
-    spreadSize = 0;
+    table->clear();
     showPanel(true);
     // The panel state stays as it was; with an entry open and its card gone from the felt,
     // this leaves the Book button as the way back.
     refreshControls();
     animateCardDimming();
-}
-
-void MainWindow::fitOverlays()
-{
-    if (!felt)
-        return;
-    const int w = felt->width();
-    const int h = felt->height();
-    if (cardLayer)
-        cardLayer->setGeometry(0, 0, w, h);
-    if (controlsBar) {
-        controlsBar->setGeometry(0, std::max(0, h - 96), w, 80);
-        raiseIfCovered(controlsBar);
-    }
-}
-
-void MainWindow::settleAfterShow()
-{
-    if (!felt || !cardLayer)
-        return;
-    // Too small to hold a spread yet: the felt's next resize settles it, whatever its height.
-    if (felt->height() < 200) {
-        settleOnFeltResize = true;
-        return;
-    }
-    fitOverlays();
-    layoutSpread();
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    // The layouts have given the felt its size by now; a window system that configures the
-    // window later resizes it, and the resize lays the table out again.
-    settleAfterShow();
-    followScreen();
-    // The deck's pictures are brought once the window has kept its size for a moment.
-    startAfterRest(sizeKept, 1000, [this] { prefetchPictures(); });
-}
-
-// The pictures are drawn at the device pixels of the screen the window is on: a move to a screen
-// of another ratio draws them again.
-void MainWindow::followScreen()
-{
-    auto *handle = windowHandle();
-    if (!handle)
-        return;
-    connect(
-        handle, &QWindow::screenChanged, this, &MainWindow::screenChanged, Qt::UniqueConnection);
-    screenChanged(handle->screen());
-}
-
-void MainWindow::screenChanged(QScreen *screen)
-{
-    if (screen != watchedScreen) {
-        if (watchedScreen)
-            disconnect(watchedScreen, nullptr, this, nullptr);
-        watchedScreen = screen;
-        // A screen's ratio can change while the window stays on it.
-        if (screen) {
-            connect(screen, &QScreen::logicalDotsPerInchChanged, this,
-                &MainWindow::followDevicePixelRatio);
-            connect(screen, &QScreen::geometryChanged, this, &MainWindow::followDevicePixelRatio);
-        }
-    }
-    followDevicePixelRatio();
-}
-
-void MainWindow::followDevicePixelRatio()
-{
-    const auto ratio = devicePixelRatioF();
-    if (qFuzzyCompare(ratio, shownRatio))
-        return;
-    const auto bookPlace = navigator.place();
-    const bool bookDrawnAtOldRatio = shownRatio != 0 && bookPlace;
-    shownRatio = ratio;
-    // A view whose picture is at this ratio already keeps it.
-    for (auto *view : std::as_const(cardViews))
-        view->refreshPixmap();
-    // The book's pictures were put into its document at the old ratio.
-    if (bookDrawnAtOldRatio) {
-        const auto scrolled = detailBrowser->verticalScrollBar()->value();
-        showBookPlace(*bookPlace);
-        detailBrowser->verticalScrollBar()->setValue(scrolled);
-    }
-}
-
-void MainWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (!felt)
-        return;
-    windowSizeLaidOut = size();
-    fitOverlays();
-    if (felt->height() > 200)
-        layoutSpread();
-    // Once the user has stopped resizing, not at every step of a drag.
-    startAfterRest(sizeKept, 1000, [this] { prefetchPictures(); });
 }

@@ -3,7 +3,7 @@
 #include "book/booknavigator.h"
 #include "deck/card.h"
 #include "deck/dealtcard.h"
-#include "spread/spreadlayout.h"
+#include "ui/tablecontroller.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -14,7 +14,6 @@
 
 class CardView;
 class FeltView;
-class PicturePrefetch;
 class QAction;
 class QLabel;
 class QPrinter;
@@ -32,14 +31,10 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 
-    // Starts decoding the idle card's picture before any window exists, so that it is ready when
-    // the first window is shown. Called by main before the fonts are registered.
-    static void startDecodingIdleCardAhead();
-
     // Read access for the tests and tools that drive the window.
-    const QList<CardView *> &views() const { return cardViews; }
-    const DealtCards &dealt() const { return dealtCards; }
-    int currentSpreadSize() const { return spreadSize; }
+    const QList<CardView *> &views() const { return table->views(); }
+    const DealtCards &dealt() const { return table->dealt(); }
+    int currentSpreadSize() const { return table->spreadSize(); }
     bool isBookShown() const { return navigator.isBookShown(); }
     const QString &openEntryId() const { return navigator.openEntryId(); }
     bool dealsMajorsOnly() const { return majorOnly; }
@@ -72,45 +67,32 @@ private:
     void refreshControls();
     void animateCardDimming();
     void fitOverlays();
+    // Fits the overlays to the felt, and lays the table out once the felt is tall enough.
+    void fitTable();
     void settleAfterShow();
     void followScreen();
     void screenChanged(QScreen *screen);
     void followDevicePixelRatio();
-    void layoutSpread();
-    void layoutEmptyTable(const SpreadGeometry &geometry);
-    static void startDecodingIdleCard();
-    void scaleIdleCardAhead();
     void prefetchPictures();
-    void scalePicturesAhead(const QSize &labelSize, int count);
     void decodeEntryPicturesAhead();
     void decodeEntryPictureAhead(const QString &cardPage);
     void scaleIndexThumbnailsAhead();
     void prepareForFirstDeal();
     QString openEntryPage() const;
     void decodeLinkedPictureAhead(const QUrl &url);
-    void returnMemorySoon();
     // Starts the timer again, making it on first use: the action runs once ms have passed
     // without another start, when the user has paused.
     void startAfterRest(QTimer *&timer, int ms, const std::function<void()> &action);
-    // Places the first views for a spread of count cards; returns how many places it has.
-    int placeCards(const SpreadGeometry &geometry, int count);
-    // A deal places its views before it sets their cards, so that each picture is drawn once.
-    void placeCardsBeforeDeal(int count);
-    void showAnswer(const SpreadGeometry &geometry);
-    void showPositionLabels(const SpreadGeometry &geometry);
 
     void openBookIndex();
     bool showCardEntry(const Card &card);
     void onBookLinkClicked(const QUrl &url);
     bool entryOpen() const;
-    bool entryCardOnFelt() const;
     void showBookPage(const QString &path);
 
     // Keys, book history, copy and print, and what assistive technology is told.
     void installKeys();
     void refreshAssistance();
-    void describeTable();
-    void describePanel();
     void goBackInBook();
     void goForwardInBook();
     void showBookPlace(const BookPlace &place);
@@ -119,20 +101,16 @@ private:
     void printReadingWithDialog();
     void showPanelMenu(const QPoint &pos);
 
-    QList<CardView *> cardViews;
-    DealtCards dealtCards;
-    int spreadSize = 0;
     FeltView *felt = nullptr;
     QWidget *cardLayer = nullptr;
     QTextBrowser *detailBrowser = nullptr;
     // What the panel shows and where it is in the book; the panel's reading, copy and print.
     BookNavigator navigator;
     ReadingPanel *readingPanel = nullptr;
+    // The cards and the felt's labels, and laying them out.
+    TableController *table = nullptr;
     Switch *majorSwitch = nullptr;
     Switch *reversalSwitch = nullptr;
-    QLabel *titleLabel = nullptr;
-    QList<QLabel *> positionLabels;
-    QLabel *answerLabel = nullptr;
     QPushButton *yesNoButton = nullptr;
     QPushButton *timelineButton = nullptr;
     QPushButton *celticCrossButton = nullptr;
@@ -141,10 +119,6 @@ private:
     QWidget *controlsBar = nullptr;
     bool majorOnly = false;
     bool allowReversed = false;
-    PicturePrefetch *picturePrefetch = nullptr;
-    // The size and ratio the dealt cards' pictures were last scaled ahead for.
-    QSize picturesAheadSize;
-    qreal picturesAheadRatio = 0;
     bool preparedForFirstDeal = false;
     // Shown while the felt was too small for a spread: its next resize settles the table.
     bool settleOnFeltResize = false;
@@ -153,7 +127,6 @@ private:
     QScreen *watchedScreen = nullptr;
     // The device pixel ratio the pictures were last drawn at; 0 before the window is shown.
     qreal shownRatio = 0;
-    QTimer *memoryReturn = nullptr;
     QTimer *entryPicturesAhead = nullptr;
     QTimer *sizeKept = nullptr;
 

@@ -5,11 +5,11 @@
 #include "book/bookindex.h"
 #include "book/bookpages.h"
 #include "book/bookurl.h"
-#include "book/desktopurls.h"
 #include "book/cardentry.h"
+#include "book/desktopurls.h"
 #include "book/indexthumbnails.h"
 #include "deck/deck.h"
-#include "deck/picturecache.h"
+#include "ui/cardpictures.h"
 #include "ui/readingpanel.h"
 #include "ui/scrollbarhold.h"
 
@@ -33,6 +33,22 @@ std::optional<BookIndex::Page> readIndex(const QString &path)
     return BookIndex::prepare(text, path);
 }
 
+PictureSize thumbnailSize(const IndexThumbnails::SizedPicture &picture)
+{
+    PictureSize size;
+    size.pixels = picture.pixels;
+    size.devicePixelRatio = picture.devicePixelRatio;
+    size.mode = Qt::IgnoreAspectRatio;
+    return size;
+}
+
+QPixmap thumbnailPixmap(const IndexThumbnails::SizedPicture &picture)
+{
+    auto *pictures = CardPictures::instance();
+    return pictures ? pictures->scaled(picture.source, thumbnailSize(picture)).value_or(QPixmap())
+                    : QPixmap();
+}
+
 } // namespace
 
 // The index's first showing would otherwise decode all of its thumbnails on this thread: once
@@ -42,8 +58,13 @@ void MainWindow::scaleIndexThumbnailsAhead()
     const auto path = BookIndex::findIndex();
     if (path.isEmpty())
         return;
-    if (const auto page = readIndex(path))
-        IndexThumbnails::scaleAhead(page->html, page->baseUrl, detailBrowser->devicePixelRatioF());
+    auto *pictures = CardPictures::instance();
+    const auto page = pictures ? readIndex(path) : std::nullopt;
+    if (!page)
+        return;
+    for (const auto &picture : IndexThumbnails::sizedPictures(
+             page->html, page->baseUrl, detailBrowser->devicePixelRatioF()))
+        pictures->fetchScaled(picture.source, thumbnailSize(picture));
 }
 
 void MainWindow::openBookIndex()
@@ -54,7 +75,7 @@ void MainWindow::openBookIndex()
         if (const auto read = readIndex(path)) {
             const auto &page = *read;
             IndexThumbnails::install(detailBrowser->document(), page.html, page.baseUrl,
-                detailBrowser->devicePixelRatioF());
+                detailBrowser->devicePixelRatioF(), &thumbnailPixmap);
             const ScrollBarHold hold(detailBrowser);
             detailBrowser->setHtml(page.html);
             detailBrowser->document()->setBaseUrl(page.baseUrl);
@@ -77,8 +98,10 @@ bool MainWindow::showCardEntry(const Card &card)
     const auto entry = CardEntry::fromPage(BookPages::readPage(path));
     const auto picture = CardEntry::picturePath(entry.pictureSource, path);
     // Decoded ahead for the cards on the table, and kept for the next visit otherwise.
-    const auto decoded = CardEntry::takesPictureDecoded(picture) && QFile::exists(picture)
-        ? PictureCache::instance().decoded(picture)
+    auto *pictures = CardPictures::instance();
+    const auto decoded
+        = pictures && CardEntry::takesPictureDecoded(picture) && QFile::exists(picture)
+        ? pictures->decoded(picture)
         : QPixmap();
     entry.writeTo(detailBrowser->document(), picture, ReadingPanel::bookFontFamily(), decoded);
     detailBrowser->moveCursor(QTextCursor::Start);
@@ -90,7 +113,7 @@ bool MainWindow::showCardEntry(const Card &card)
 // The page links in the panel are relative to: the open entry's page, if any.
 QString MainWindow::openEntryPage() const
 {
-    return navigator.openEntryPage(dealtCards);
+    return navigator.openEntryPage(dealt());
 }
 
 // A card's page link under the pointer is likely to be clicked next: its entry's picture is
@@ -111,14 +134,15 @@ void MainWindow::decodeLinkedPictureAhead(const QUrl &url)
 void MainWindow::decodeEntryPictureAhead(const QString &cardPage)
 {
     const auto picture = CardEntry::picturePathOfPage(cardPage);
-    if (CardEntry::takesPictureDecoded(picture))
-        PictureCache::instance().prefetch(picture);
+    if (auto *pictures = CardPictures::instance();
+        pictures && CardEntry::takesPictureDecoded(picture))
+        pictures->fetch(picture);
 }
 
 void MainWindow::onBookLinkClicked(const QUrl &url)
 {
     const auto step = navigator.followLink(
-        url, detailBrowser->document()->baseUrl(), Deck::instance().cards, dealtCards);
+        url, detailBrowser->document()->baseUrl(), Deck::instance().cards, dealt());
     switch (step.kind) {
     case BookNavigator::LinkStep::Outside:
         DesktopUrls::open(step.url);

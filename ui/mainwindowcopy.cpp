@@ -9,27 +9,27 @@
 // Ctrl+C: what is selected in the panel, or else the whole reading.
 void MainWindow::copyFromPanel()
 {
-    readingPanel->copySelectionOrReading(spreadSize, dealtCards);
+    readingPanel->copySelectionOrReading(currentSpreadSize(), dealt());
 }
 
 void MainWindow::copyReading()
 {
-    readingPanel->copyReading(spreadSize, dealtCards);
+    readingPanel->copyReading(currentSpreadSize(), dealt());
 }
 
 void MainWindow::printReading(QPrinter *printer) const
 {
-    readingPanel->print(printer, spreadSize, dealtCards);
+    readingPanel->print(printer, currentSpreadSize(), dealt());
 }
 
 void MainWindow::printReadingWithDialog()
 {
-    readingPanel->printWithDialog(spreadSize, dealtCards);
+    readingPanel->printWithDialog(currentSpreadSize(), dealt());
 }
 
 // The panel's own menu, and with a reading on the table the two ways of keeping it.
 void MainWindow::showPanelMenu(const QPoint &pos)
 {
     readingPanel->showMenu(
-        pos, dealtCards.isEmpty() ? QList<QAction *>() : QList { copyReadingAction, printAction });
+        pos, dealt().isEmpty() ? QList<QAction *>() : QList { copyReadingAction, printAction });
 }

@@ -4,19 +4,15 @@
 
 #include "book/bookpages.h"
 #include "deck/deck.h"
-#include "deck/picturecache.h"
-#include "deck/pictureprefetch.h"
 #include "reading/readingdocument.h"
 #include "spread/dealing.h"
+#include "ui/cardpictures.h"
 #include "ui/cardview.h"
-#include "ui/fadeeffect.h"
 #include "ui/switch.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -29,15 +25,6 @@ bool MainWindow::entryOpen() const
     return navigator.isEntryOpen();
 }
 
-bool MainWindow::entryCardOnFelt() const
-{
-    for (const auto *view : cardViews) {
-        if (view->holdsCard() && view->currentCard().id == openEntryId())
-            return true;
-    }
-    return false;
-}
-
 void MainWindow::deal(int n)
 {
     const auto &deck = Deck::instance();
@@ -48,43 +35,24 @@ void MainWindow::deal(int n)
     if (spread.isEmpty())
         return;
 
-    dealtCards = spread;
-    spreadSize = n;
-    picturesAheadSize = QSize();
-    placeCardsBeforeDeal(n);
-    for (int i = 0; i < cardViews.size(); ++i) {
-        if (i < n) {
-            const auto &dealt = dealtCards.at(i);
-            const bool dimmed = entryOpen() && dealt.card.id != openEntryId();
-            cardViews.at(i)->setCard(dealt.card, dealt.reversed, dimmed);
-        } else {
-            cardViews.at(i)->clearCard();
-        }
-    }
-    QStringList onTable;
-    for (const auto &dealt : std::as_const(dealtCards))
-        onTable.append(Deck::imagePathFor(dealt.card));
-    if (PictureCache::instance().keepDecodedOnly(onTable))
-        returnMemorySoon();
+    table->deal(n, spread, entryOpen() ? openEntryId() : QString());
     if (entryOpen())
         closeBook();
-    layoutSpread();
-    QTimer::singleShot(0, this, &MainWindow::layoutSpread);
-    QTimer::singleShot(50, this, &MainWindow::layoutSpread);
+    table->layOutAfterDeal();
     showPanel(false);
     refreshControls();
     animateCardDimming();
     startAfterRest(entryPicturesAhead, 150, [this] { decodeEntryPicturesAhead(); });
 }
 
-// The pictures of the dealt cards' book entries, decoded on helper threads once the dealing has
-// paused, so that a click on a card finds its entry's picture ready. They are let go of at the
-// next deal, with the full-size pictures of the cards that leave the table.
+// The pictures of the dealt cards' book entries, decoded on the picture service's pool once the
+// dealing has paused, so that a click on a card finds its entry's picture ready. They are let go of
+// at the next deal, with the full-size pictures of the cards that leave the table.
 void MainWindow::decodeEntryPicturesAhead()
 {
     QList<Card> cards;
-    for (const auto &dealt : std::as_const(dealtCards))
-        cards.append(dealt.card);
+    for (const auto &onTable : dealt())
+        cards.append(onTable.card);
     const auto pages = bookPagesFor(cards);
     for (const auto &card : std::as_const(cards)) {
         const auto page = pages.value(card.name.toLower());
@@ -94,40 +62,28 @@ void MainWindow::decodeEntryPicturesAhead()
 }
 
 // Every card's picture at the size the felt shows cards, so that no deal decodes one: once the
-// window has settled after it was shown, and again once it has kept a size for a second after a
-// resize, the pictures of the sizes a drag went through having taken their room. The pictures
-// are as large as the window, so they are kept at one size only; those already kept are passed
-// over.
+// window has kept a size for a second after it was shown or resized. The pictures are as large
+// as the window, so they are kept at one size only; those already kept are passed over.
 void MainWindow::prefetchPictures()
 {
-    const auto *view = cardViews.value(0);
-    if (!view || !view->isVisible())
+    auto *pictures = CardPictures::instance();
+    const auto *view = table->views().value(0);
+    if (!pictures || !view || !view->isVisible())
         return;
     const auto label = view->image()->size();
     if (label.width() <= 9)
         return;
     const auto size = PictureSize::covering(label, devicePixelRatioF());
-    PictureCache::instance().makeRoomForDevicePixelRatio(size.devicePixelRatio);
+    pictures->makeRoomForDevicePixelRatio(size.devicePixelRatio);
     QStringList paths;
     for (const auto &card : Deck::instance().cards)
         paths.append(Deck::imagePathFor(card));
-    if (!picturePrefetch) {
-        picturePrefetch = new PicturePrefetch(this);
-        // Every picture passed through full size on its way into the cache.
-        connect(picturePrefetch, &PicturePrefetch::finished, this, &MainWindow::returnMemorySoon);
-        // After the deck's pictures, not beside them: the two would take their memory at once.
-        connect(picturePrefetch, &PicturePrefetch::finished, this,
-            &MainWindow::scaleIndexThumbnailsAhead);
-        connect(
-            picturePrefetch, &PicturePrefetch::finished, this, &MainWindow::prepareForFirstDeal);
-    }
-    picturePrefetch->start(paths, size);
-}
-
-// Once the user has paused, not in the middle of what they are doing.
-void MainWindow::returnMemorySoon()
-{
-    startAfterRest(memoryReturn, 1500, &PictureCache::returnFreedMemory);
+    // After the deck's pictures, not beside them: the two would take their memory at once.
+    connect(pictures, &CardPictures::broughtAll, this, &MainWindow::scaleIndexThumbnailsAhead,
+        Qt::UniqueConnection);
+    connect(pictures, &CardPictures::broughtAll, this, &MainWindow::prepareForFirstDeal,
+        Qt::UniqueConnection);
+    pictures->bring(paths, size);
 }
 
 void MainWindow::startAfterRest(QTimer *&timer, int ms, const std::function<void()> &action)
@@ -149,7 +105,8 @@ void MainWindow::refreshControls()
             continue;
         // An entry opened from a book link may show a card that is not on the felt, so no card
         // click can close it: the Book button stays the way back.
-        const bool on = button == bookButton ? enabled || !entryCardOnFelt() : enabled;
+        const bool on
+            = button == bookButton ? enabled || !table->holdsCard(openEntryId()) : enabled;
         // Setting the style sheet again restyles and repaints the button and the felt under
         // it; only a change of state calls for it.
         if (button->testAttribute(Qt::WA_ForceDisabled) != on)
@@ -166,26 +123,7 @@ void MainWindow::refreshControls()
 
 void MainWindow::animateCardDimming()
 {
-    const bool dim = entryOpen();
-    for (int i = 0; i < cardViews.size() && i < dealtCards.size(); ++i) {
-        auto *view = cardViews.at(i);
-        const double target = dim && dealtCards.at(i).card.id != openEntryId() ? 0.28 : 1.0;
-        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
-        if (!effect) {
-            effect = new FadeEffect(view);
-            view->setGraphicsEffect(effect);
-        }
-        // A fade from an opacity to itself changes nothing on screen but repaints the view on
-        // every step; a running fade still gets its companion, as it is heading elsewhere.
-        if (qFuzzyCompare(effect->opacity(), target) && !view->isFading())
-            continue;
-        auto *fade = new QPropertyAnimation(effect, "opacity", view);
-        fade->setDuration(220);
-        fade->setStartValue(effect->opacity());
-        fade->setEndValue(target);
-        fade->setEasingCurve(QEasingCurve::InOutQuad);
-        fade->start(QAbstractAnimation::DeleteWhenStopped);
-    }
+    table->dimFor(entryOpen() ? openEntryId() : QString());
 }
 
 // The first deal pays for what later ones find ready: the reading's bold and italic fonts, their
@@ -199,7 +137,7 @@ void MainWindow::prepareForFirstDeal()
         return;
     preparedForFirstDeal = true;
     const auto &cards = Deck::instance().cards;
-    if (!dealtCards.isEmpty() || cards.size() < 10)
+    if (!dealt().isEmpty() || cards.size() < 10)
         return;
     DealtCards sample;
     for (int i = 0; i < 10; ++i)

@@ -4,6 +4,7 @@
 #include "ui/mainwindow.h"
 
 #include "ui/controlshortcut.h"
+#include "ui/readingpanel.h"
 #include "ui/switch.h"
 
 #include <QAction>
@@ -89,12 +90,12 @@ void MainWindow::refreshAssistance()
     backAction->setEnabled(navigator.canGoBack());
     forwardAction->setEnabled(navigator.canGoForward());
     // Without a reading, Ctrl+C is left to the panel, which copies a selection of its own.
-    const bool reading = !dealtCards.isEmpty();
+    const bool reading = !dealt().isEmpty();
     copyKeyAction->setEnabled(reading);
     copyReadingAction->setEnabled(reading);
     printAction->setEnabled(reading);
-    describeTable();
-    describePanel();
+    table->describe();
+    readingPanel->describe(navigator, currentSpreadSize(), reading);
 }
 
 void MainWindow::goBackInBook()

@@ -1,126 +1,118 @@
-// Placing the cards and the felt labels for the present size of the felt.
+// Fitting the felt's overlays and laying the table out at show, at resizes and on a move to
+// another screen.
 
 #include "ui/mainwindow.h"
 
-#include "deck/deck.h"
-#include "deck/locations.h"
-#include "deck/picturecache.h"
-#include "reading/yesnoverdict.h"
-#include "ui/cardview.h"
 #include "ui/feltview.h"
-#include "ui/labelfonts.h"
 #include "ui/stacking.h"
 
 #include <QEvent>
-#include <QFontMetrics>
-#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QWindow>
 
 #include <algorithm>
 
-using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-const QStringList positionTexts { u"Past"_s, u"Present"_s, u"Future"_s };
-
-const Card *idleCard()
+void MainWindow::fitOverlays()
 {
-    return Deck::wheelOfFortune(Deck::instance().cards);
-}
-
-} // namespace
-
-void MainWindow::layoutSpread()
-{
-    if (!cardLayer)
+    if (!felt)
         return;
-    const auto layerSize = cardLayer->size();
-    if (!SpreadGeometry::fits(layerSize))
-        return;
-    const auto geometry = SpreadGeometry::forLayer(layerSize);
-    if (spreadSize == 0) {
-        layoutEmptyTable(geometry);
-        return;
-    }
-
-    // Labels shown again below are not hidden first: hiding and showing one repaints it.
-    const bool answerShown = spreadSize == 1 && answerLabel && !dealtCards.isEmpty();
-    const bool positionsShown = spreadSize == 3;
-    if (titleLabel)
-        titleLabel->hide();
-    if (!positionsShown) {
-        for (auto *label : std::as_const(positionLabels))
-            label->hide();
-    }
-    if (answerLabel && !answerShown)
-        answerLabel->hide();
-
-    if (spreadSize != 1 && spreadSize != 3 && spreadSize != 10)
-        return;
-    const auto placed = placeCards(geometry, spreadSize);
-    for (int i = placed; i < cardViews.size(); ++i)
-        cardViews.at(i)->hide();
-    if (answerShown)
-        showAnswer(geometry);
-    if (positionsShown)
-        showPositionLabels(geometry);
-    // A view repaints itself when it moves or its picture changes; repainting the others would
-    // only redraw what is on screen already, on every one of the three runs of a deal.
-}
-
-int MainWindow::placeCards(const SpreadGeometry &geometry, int count)
-{
-    const auto positions = geometry.cardPositions(count);
-    const auto size = geometry.viewSize();
-    scalePicturesAhead(CardView::imageSizeFor(size), int(positions.size()));
-    for (int i = 0; i < positions.size() && i < cardViews.size(); ++i)
-        cardViews.at(i)->place(QRect(positions.at(i), size));
-    return positions.size();
-}
-
-// The dealt cards' pictures not yet kept at the size their views are about to take are decoded
-// and scaled side by side on helper threads, rather than one after another on this one as each
-// view is resized and asks for its picture: after a deal of pictures brought ahead, whose
-// full-size pictures were not kept, the first resize would wait for ten decodings in a row.
-void MainWindow::scalePicturesAhead(const QSize &labelSize, int count)
-{
-    if (labelSize.width() <= 9)
-        return;
-    // Kept upright: a reversed card is turned afresh from the same picture.
-    const auto wanted = PictureSize::covering(labelSize, devicePixelRatioF());
-    // Each deal lays its cards out three times: once each for its cards and for each size is
-    // enough.
-    if (labelSize == picturesAheadSize && wanted.devicePixelRatio == picturesAheadRatio)
-        return;
-    picturesAheadSize = labelSize;
-    picturesAheadRatio = wanted.devicePixelRatio;
-    auto &cache = PictureCache::instance();
-    for (int i = 0; i < count && i < dealtCards.size(); ++i) {
-        const auto path = Deck::imagePathFor(dealtCards.at(i).card);
-        if (!cache.holdsScaled(path, wanted))
-            cache.scaleAhead(path, wanted);
+    const int w = felt->width();
+    const int h = felt->height();
+    if (cardLayer)
+        cardLayer->setGeometry(0, 0, w, h);
+    if (controlsBar) {
+        controlsBar->setGeometry(0, std::max(0, h - 96), w, 80);
+        raiseIfCovered(controlsBar);
     }
 }
 
-void MainWindow::placeCardsBeforeDeal(int count)
+void MainWindow::fitTable()
 {
-    if (cardLayer && SpreadGeometry::fits(cardLayer->size()))
-        placeCards(SpreadGeometry::forLayer(cardLayer->size()), count);
+    fitOverlays();
+    if (felt->height() > 200)
+        table->layOut();
 }
 
-void MainWindow::startDecodingIdleCardAhead()
+void MainWindow::settleAfterShow()
 {
-    // Asked here first, on this thread, so that the thread below only reads what it caches.
-    Locations::applicationDir();
-    PictureCache::instance().prefetchLocated(&Deck::wheelOfFortunePicture);
+    if (!felt || !cardLayer)
+        return;
+    // Too small to hold a spread yet: the felt's next resize settles it, whatever its height.
+    if (felt->height() < 200) {
+        settleOnFeltResize = true;
+        return;
+    }
+    fitOverlays();
+    table->layOut();
 }
 
-// The idle card is the first picture on the table: it is decoded while the window is built,
-// unless main started on it already.
-void MainWindow::startDecodingIdleCard()
+void MainWindow::showEvent(QShowEvent *event)
 {
-    if (const auto *card = idleCard())
-        PictureCache::instance().prefetch(Deck::imagePathFor(*card));
+    QMainWindow::showEvent(event);
+    // The layouts have given the felt its size by now; a window system that configures the
+    // window later resizes it, and the resize lays the table out again.
+    settleAfterShow();
+    followScreen();
+    // The deck's pictures are brought once the window has kept its size for a moment.
+    startAfterRest(sizeKept, 1000, [this] { prefetchPictures(); });
+}
+
+// The pictures are drawn at the device pixels of the screen the window is on: a move to a screen
+// of another ratio draws them again.
+void MainWindow::followScreen()
+{
+    auto *handle = windowHandle();
+    if (!handle)
+        return;
+    connect(
+        handle, &QWindow::screenChanged, this, &MainWindow::screenChanged, Qt::UniqueConnection);
+    screenChanged(handle->screen());
+}
+
+void MainWindow::screenChanged(QScreen *screen)
+{
+    if (screen != watchedScreen) {
+        if (watchedScreen)
+            disconnect(watchedScreen, nullptr, this, nullptr);
+        watchedScreen = screen;
+        // A screen's ratio can change while the window stays on it.
+        if (screen) {
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                &MainWindow::followDevicePixelRatio);
+            connect(screen, &QScreen::geometryChanged, this, &MainWindow::followDevicePixelRatio);
+        }
+    }
+    followDevicePixelRatio();
+}
+
+void MainWindow::followDevicePixelRatio()
+{
+    const auto ratio = devicePixelRatioF();
+    if (qFuzzyCompare(ratio, shownRatio))
+        return;
+    const auto bookPlace = navigator.place();
+    const bool bookDrawnAtOldRatio = shownRatio != 0 && bookPlace;
+    shownRatio = ratio;
+    table->refreshPictures();
+    // The book's pictures were put into its document at the old ratio.
+    if (bookDrawnAtOldRatio) {
+        const auto scrolled = detailBrowser->verticalScrollBar()->value();
+        showBookPlace(*bookPlace);
+        detailBrowser->verticalScrollBar()->setValue(scrolled);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!felt)
+        return;
+    windowSizeLaidOut = size();
+    fitTable();
+    // Once the user has stopped resizing, not at every step of a drag.
+    startAfterRest(sizeKept, 1000, [this] { prefetchPictures(); });
 }
 
 // The felt follows the window's size, and its layout's: the window's own resize lays the table
@@ -128,96 +120,13 @@ void MainWindow::startDecodingIdleCard()
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == felt && event->type() == QEvent::Resize) {
-        scaleIdleCardAhead();
         if (settleOnFeltResize) {
             settleOnFeltResize = false;
             fitOverlays();
-            layoutSpread();
+            table->layOut();
         } else if (isVisible() && size() == windowSizeLaidOut) {
-            fitOverlays();
-            if (felt->height() > 200)
-                layoutSpread();
+            fitTable();
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::scaleIdleCardAhead()
-{
-    const auto *view = cardViews.value(0);
-    const auto *card = idleCard();
-    // Only before the idle card first lies there: later, the layout that follows a resize asks
-    // for the picture at once.
-    if (spreadSize != 0 || !view || view->holdsCard() || !card
-        || !SpreadGeometry::fits(felt->size()))
-        return;
-    // The card layer is fitted to the felt.
-    const auto label = CardView::imageSizeFor(SpreadGeometry::forLayer(felt->size()).viewSize());
-    PictureCache::instance().scaleAhead(
-        Deck::imagePathFor(*card), PictureSize::covering(label, devicePixelRatioF()));
-}
-
-void MainWindow::layoutEmptyTable(const SpreadGeometry &geometry)
-{
-    // A deck without the Wheel shows no idle card; the table then stays bare.
-    if (const auto *card = idleCard()) {
-        auto *view = cardViews.value(0);
-        if (view) {
-            const auto place = geometry.idleCardPosition();
-            view->place(QRect(place, geometry.viewSize()));
-            // Run again at show and at every resize: the idle card already lying there is not
-            // set again and repainted; its picture is only brought to the label's present
-            // size, should the label have changed since.
-            if (view->shows(*card, false, false))
-                view->refreshPixmap();
-            else
-                view->setCard(*card, false, false);
-            view->show();
-            raiseIfCovered(view);
-            if (titleLabel) {
-                const int textWidth
-                    = QFontMetrics(titleLabel->font()).horizontalAdvance(titleLabel->text());
-                const int labelWidth = std::max(int(2 * geometry.cardW), textWidth + 40);
-                titleLabel->setGeometry(geometry.titleRect(place.x(), labelWidth));
-                raiseIfCovered(titleLabel);
-                titleLabel->show();
-            }
-        }
-    }
-    for (int i = 1; i < cardViews.size(); ++i)
-        cardViews.at(i)->hide();
-    for (auto *label : std::as_const(positionLabels))
-        label->hide();
-    if (answerLabel)
-        answerLabel->hide();
-}
-
-void MainWindow::showAnswer(const SpreadGeometry &geometry)
-{
-    const auto &first = dealtCards.first();
-    const auto answer = yesNoVerdict(first.card, first.reversed).answer;
-    answerLabel->setText(answer);
-    auto font = fittedLabelBaseFont(titleLabel ? titleLabel->font() : QFont());
-    font.setItalic(true);
-    font = fitFontToWidth(font, int(geometry.cardW), { answer });
-    answerLabel->setFont(font);
-    const int width = QFontMetrics(font).horizontalAdvance(answer);
-    answerLabel->setGeometry(geometry.answerRect(width));
-    raiseIfCovered(answerLabel);
-    answerLabel->show();
-}
-
-void MainWindow::showPositionLabels(const SpreadGeometry &geometry)
-{
-    auto font = fittedLabelBaseFont(titleLabel ? titleLabel->font() : QFont());
-    font = fitFontToWidth(font, int(geometry.cardW), positionTexts);
-    font.setItalic(true);
-    for (int j = 0; j < positionLabels.size() && j < positionTexts.size(); ++j) {
-        auto *label = positionLabels.at(j);
-        label->setFont(font);
-        const int width = QFontMetrics(font).horizontalAdvance(positionTexts.at(j));
-        label->setGeometry(geometry.positionLabelRect(j, width));
-        raiseIfCovered(label);
-        label->show();
-    }
 }

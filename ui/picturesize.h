@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSize>
+#include <Qt>
+
+// How a picture is wanted: its size in device pixels, the device pixel ratio it is drawn at,
+// how it fits that size, and whether it is turned by 180 degrees as a reversed card lies.
+struct PictureSize
+{
+    QSize pixels;
+    qreal devicePixelRatio = 1.0;
+    Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+    bool turned = false;
+
+    bool operator==(const PictureSize &other) const
+    {
+        return pixels == other.pixels && devicePixelRatio == other.devicePixelRatio
+            && mode == other.mode && turned == other.turned;
+    }
+    bool operator!=(const PictureSize &other) const { return !(*this == other); }
+
+    // Upright, fitting: the device pixels that cover a widget's size on a screen of this ratio.
+    static PictureSize covering(const QSize &size, qreal devicePixelRatio)
+    {
+        PictureSize wanted;
+        wanted.pixels = devicePixelRatio == 1.0 ? size : size * devicePixelRatio;
+        wanted.devicePixelRatio = devicePixelRatio;
+        return wanted;
+    }
+};
