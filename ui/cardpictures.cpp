@@ -24,11 +24,10 @@ CardPictures *living = nullptr;
 // each), so that a resize rescales the cards on the table without decoding them, and their book
 // entries' pictures (341 × 600, 0.8 MiB each), so that a click on a card finds its entry's
 // picture decoded. Scaled: every card of the deck, upright, at the largest size of the felt's
-// cards on a screen of ratio 1 (184 × 323, 18 MiB in all), the cards on the table turned, the
-// index's thumbnails and some room to spare; on a high-density screen, as much again for each
-// further device pixel of a pixel.
+// cards on a screen of ratio 1 (184 × 323, 18 MiB in all), the index's thumbnails and some room
+// to spare; on a high-density screen, as much again for each further device pixel of a pixel.
 constexpr qsizetype decodedBudgetKiB = 40 * 1024;
-constexpr qsizetype scaledBudgetKiB = 26 * 1024;
+constexpr qsizetype scaledBudgetKiB = 24 * 1024;
 
 qsizetype costKiB(const QPixmap &pixmap)
 {
@@ -75,12 +74,6 @@ CardPictures::CardPictures(QObject *parent)
     Q_ASSERT(!living);
     living = this;
     pool.setMaxThreadCount(QThread::idealThreadCount());
-#ifdef __GLIBC__
-    // A full-size picture is freed at every deal; above this size its memory goes straight back
-    // to the system, instead of staying with the allocator, which otherwise raises the bar to
-    // the largest block it has seen freed.
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-#endif
 }
 
 CardPictures::~CardPictures()
@@ -110,12 +103,11 @@ QString CardPictures::fileKey(const QString &path)
 
 QString CardPictures::scaledKey(const QString &fileKey, const PictureSize &size)
 {
-    return u"%1\n%2x%3@%4 %5%6"_s.arg(fileKey)
+    return u"%1\n%2x%3@%4 %5"_s.arg(fileKey)
         .arg(size.pixels.width())
         .arg(size.pixels.height())
         .arg(size.devicePixelRatio)
-        .arg(int(size.mode))
-        .arg(size.turned ? u" turned"_s : QString());
+        .arg(int(size.mode));
 }
 
 CardPictures::Made CardPictures::make(const QString &path, const std::optional<PictureSize> &size)
@@ -237,6 +229,7 @@ void CardPictures::fetchScaled(const QString &path, const PictureSize &size)
 void CardPictures::bring(const QStringList &paths, const PictureSize &size)
 {
     dropScaledAtOtherSizes(paths, size);
+    returnFreedMemory();
     bringQueue = paths;
     bringSize = upright(size);
     if (!isBringing())
@@ -257,6 +250,8 @@ void CardPictures::bringNext()
         start(key, path, file, bringSize);
         return;
     }
+    // Every picture passed through full size on its way in.
+    returnFreedMemory();
     emit broughtAll();
 }
 
@@ -288,27 +283,27 @@ std::optional<QPixmap> CardPictures::scaled(const QString &path, const PictureSi
 {
     const auto file = fileKey(path);
     const auto key = scaledKey(file, size);
-    if (!size.turned)
+    if (!size.turned) {
         takeFinished(key);
-    if (const auto *hit = scaledPictures.object(key))
-        return *hit;
-    QPixmap pixmap;
-    if (size.turned) {
-        // Turned from the upright picture, which is kept too.
-        const auto source = scaled(path, upright(size));
-        if (!source || source->isNull())
-            return source;
-        pixmap = source->transformed(QTransform().rotate(180), Qt::SmoothTransformation);
-        pixmap.setDevicePixelRatio(size.devicePixelRatio);
-    } else {
-        const auto source = decodedAt(path, file);
-        if (source.isNull())
-            return std::nullopt;
-        pixmap = scaledFrom(source, size);
-        if (pixmap.isNull())
-            return pixmap;
+        if (const auto *hit = scaledPictures.object(key))
+            return *hit;
     }
-    scaledPictures.insert(key, new QPixmap(pixmap), costKiB(pixmap));
+    if (size.turned) {
+        // Turned afresh from the upright picture each time, which costs next to nothing: kept,
+        // the turned pictures would push the deck's upright ones out of the budget.
+        auto pixmap = scaled(path, upright(size));
+        if (!pixmap || pixmap->isNull())
+            return pixmap;
+        pixmap = pixmap->transformed(QTransform().rotate(180), Qt::SmoothTransformation);
+        pixmap->setDevicePixelRatio(size.devicePixelRatio);
+        return pixmap;
+    }
+    const auto source = decodedAt(path, file);
+    if (source.isNull())
+        return std::nullopt;
+    auto pixmap = scaledFrom(source, size);
+    if (!pixmap.isNull())
+        scaledPictures.insert(key, new QPixmap(pixmap), costKiB(pixmap));
     return pixmap;
 }
 
@@ -320,7 +315,7 @@ bool CardPictures::holdsDecoded(const QString &path) const
 
 bool CardPictures::holdsScaled(const QString &path, const PictureSize &size) const
 {
-    return scaledPictures.contains(scaledKey(fileKey(path), size));
+    return !size.turned && scaledPictures.contains(scaledKey(fileKey(path), size));
 }
 
 void CardPictures::makeRoomForDevicePixelRatio(qreal devicePixelRatio)
@@ -349,7 +344,21 @@ bool CardPictures::keepDecodedOnly(const QStringList &paths)
     }
     for (const auto &key : std::as_const(unwanted))
         dropJob(key);
+    if (dropped)
+        returnFreedMemory();
     return dropped || !unwanted.isEmpty();
+}
+
+// The allocator keeps the blocks of full-size pictures amid its heap once it has seen a few, so
+// freeing them alone would keep their pages: they are handed back to the system on the pool, one
+// hand-back at a time, where its few milliseconds hold up no frame.
+void CardPictures::returnFreedMemory()
+{
+#ifdef __GLIBC__
+    if (trimming.isRunning())
+        return;
+    trimming = QtConcurrent::run(&pool, [] { malloc_trim(0); });
+#endif
 }
 
 void CardPictures::dropScaledAtOtherSizes(const QStringList &paths, const PictureSize &size)
@@ -359,10 +368,7 @@ void CardPictures::dropScaledAtOtherSizes(const QStringList &paths, const Pictur
     for (const auto &path : paths) {
         const auto file = fileKey(path);
         files.insert(file);
-        auto turned = size;
-        turned.turned = !size.turned;
         kept.insert(scaledKey(file, size));
-        kept.insert(scaledKey(file, turned));
     }
     for (const auto &key : scaledPictures.keys()) {
         // A scaled key is the file's key, a line break and the size, which holds no line break.
