@@ -118,8 +118,11 @@ CardPictures::Made CardPictures::make(const QString &path, const std::optional<P
     if (kept.isNull())
         return made;
     made.decoded = std::move(kept);
-    if (size)
+    if (size) {
         made.scaled = made.decoded.scaled(size->pixels, size->mode, Qt::SmoothTransformation);
+        // Only the scaled picture is taken in.
+        made.decoded = QImage();
+    }
     return made;
 }
 
@@ -143,11 +146,11 @@ void CardPictures::jobFinished(const QString &key, QFutureWatcher<Made> *watcher
     const auto job = *found;
     jobs.erase(found);
     if (key != broughtKey) {
-        take(job, watcher->future().result(), false);
+        take(job, watcher->future().takeResult(), false);
         return;
     }
     // A picture for a run since started at another size is of no more use.
-    const bool kept = job.size != bringSize || take(job, watcher->future().result(), true);
+    const bool kept = job.size != bringSize || take(job, watcher->future().takeResult(), true);
     broughtKey.clear();
     if (!kept)
         bringQueue.clear();
@@ -161,7 +164,7 @@ void CardPictures::takeFinished(const QString &key)
         return;
     const auto job = *found;
     jobs.erase(found);
-    take(job, job.watcher->future().result(), false);
+    take(job, job.watcher->future().takeResult(), false);
     // The run goes on once its job's watcher has finished.
     if (key == broughtKey) {
         broughtKey.clear();
@@ -213,6 +216,8 @@ bool CardPictures::take(const Job &job, Made made, bool withinBudget)
 
 void CardPictures::fetch(const QString &path)
 {
+    if (path.isEmpty())
+        return;
     const auto file = fileKey(path);
     if (!decodedPictures.contains(file) && !jobs.contains(file))
         start(file, path, file, std::nullopt);
