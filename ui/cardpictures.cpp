@@ -34,24 +34,6 @@ qsizetype costKiB(const QPixmap &pixmap)
     return qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / 1024 + 1;
 }
 
-// The decoded picture as its pixmap keeps it, converted on any thread: a pixmap keeps a picture
-// with see-through pixels premultiplied, and scaling it scales that image, so the same done here
-// gives the same pixels. Null for any other picture, which is left to the pixmap.
-QImage asPixmapKeepsIt(const QImage &decodedImage)
-{
-    const auto format = decodedImage.format();
-    if (format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
-        return {};
-    const auto premultiplied = decodedImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    bool seeThrough = false;
-    for (int y = 0; y < premultiplied.height() && !seeThrough; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
-        seeThrough = std::any_of(
-            row, row + premultiplied.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; });
-    }
-    return seeThrough ? premultiplied : QImage();
-}
-
 QPixmap scaledFrom(const QPixmap &source, const PictureSize &size)
 {
     auto pixmap = source.scaled(size.pixels, size.mode, Qt::SmoothTransformation);
@@ -110,22 +92,6 @@ QString CardPictures::scaledKey(const QString &fileKey, const PictureSize &size)
         .arg(int(size.mode));
 }
 
-CardPictures::Made CardPictures::make(const QString &path, const std::optional<PictureSize> &size)
-{
-    Made made;
-    made.decoded = QImageReader(path).read();
-    auto kept = asPixmapKeepsIt(made.decoded);
-    if (kept.isNull())
-        return made;
-    made.decoded = std::move(kept);
-    if (size) {
-        made.scaled = made.decoded.scaled(size->pixels, size->mode, Qt::SmoothTransformation);
-        // Only the scaled picture is taken in.
-        made.decoded = QImage();
-    }
-    return made;
-}
-
 void CardPictures::start(const QString &key, const QString &path, const QString &file,
     const std::optional<PictureSize> &size)
 {
@@ -133,7 +99,7 @@ void CardPictures::start(const QString &key, const QString &path, const QString 
     connect(watcher, &QFutureWatcherBase::finished, this,
         [this, key, watcher] { jobFinished(key, watcher); });
     jobs.insert(key, Job { path, file, size, watcher });
-    watcher->setFuture(QtConcurrent::run(&pool, &CardPictures::make, path, size));
+    watcher->setFuture(QtConcurrent::run(&pool, &PictureMaking::make, path, size));
 }
 
 void CardPictures::jobFinished(const QString &key, QFutureWatcher<Made> *watcher)

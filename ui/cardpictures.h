@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/picturemaking.h"
 #include "ui/picturesize.h"
 
 #include <QCache>
@@ -80,13 +81,7 @@ signals:
     void broughtAll();
 
 private:
-    // What a job hands back: the decoded picture, as its pixmap keeps it where that can be made
-    // away from the pixmap, and the upright picture scaled for the job's size when asked.
-    struct Made
-    {
-        QImage decoded;
-        QImage scaled;
-    };
+    using Made = PictureMaking::Made;
     struct Job
     {
         QString path;
@@ -107,7 +102,6 @@ private:
     void returnFreedMemory();
     QPixmap decodedAt(const QString &path, const QString &file);
     QPixmap keepDecoded(const QString &file, QImage image);
-    static Made make(const QString &path, const std::optional<PictureSize> &size);
     static QString scaledKey(const QString &fileKey, const PictureSize &size);
 
     QCache<QString, QPixmap> decodedPictures;
