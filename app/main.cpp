@@ -1,4 +1,3 @@
-#include "deck/deck.h"
 #include "ui/appfonts.h"
 #include "ui/appidentity.h"
 #include "ui/cardpictures.h"
@@ -15,8 +14,6 @@ int main(int argc, char *argv[])
     // application's image plugins, and its pixmaps need it.
     CardPictures pictures;
     setupApplicationIdentity(app);
-    // The idle card is the first picture on the table: decoded while the window is built.
-    pictures.fetch(Deck::wheelOfFortunePicture());
     fontConfig.wait();
     setupApplicationFonts(app);
 

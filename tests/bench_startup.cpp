@@ -5,11 +5,9 @@
 // paint pass before 400 ms without one), and of the peak resident memory, then the ratios of the
 // medians and the median of each run's own ratio. Each child builds its
 // window exactly as its main function would, then reports and exits at once. One child alone:
-// bench_startup --child [--trace] [--no-head-start] T0, with T0 a BenchClock::wallNs time
-// (CLOCK_MONOTONIC).
+// bench_startup --child [--trace] T0, with T0 a BenchClock::wallNs time (CLOCK_MONOTONIC).
 
 #include "benchsupport.h"
-#include "deck/deck.h"
 #include "testsupport.h"
 #include "ui/appfonts.h"
 #include "ui/appidentity.h"
@@ -59,7 +57,7 @@ void report(const char *name, const Start &start)
         BenchClock::median(start.settledMs), BenchClock::median(start.peakMiB));
 }
 
-int drive(int runs, const QStringList &childArgs)
+int drive(int runs)
 {
     const auto dir = QCoreApplication::applicationDirPath();
     const auto self = QCoreApplication::applicationFilePath();
@@ -71,8 +69,8 @@ int drive(int runs, const QStringList &childArgs)
         const bool programFirst = i % 2 == 0;
         for (int k = 0; k < 2; ++k) {
             const bool isProgram = (k == 0) == programFirst;
-            const bool ok
-                = isProgram ? runChild(self, childArgs, program) : runChild(bare, {}, baseline);
+            const bool ok = isProgram ? runChild(self, { u"--child"_s }, program)
+                                      : runChild(bare, {}, baseline);
             if (!ok) {
                 std::fprintf(stderr, "a child failed\n");
                 return 1;
@@ -125,8 +123,6 @@ int main(int argc, char *argv[])
         useTemporarySettings();
         setupApplicationIdentity(app);
         BenchClock::traceStep(tracing, t0, "identity set");
-        if (!args.contains(u"--no-head-start"_s))
-            pictures.fetch(Deck::wheelOfFortunePicture());
         fontConfig.wait();
         setupApplicationFonts(app);
         BenchClock::traceStep(tracing, t0, "fonts added");
@@ -140,9 +136,5 @@ int main(int argc, char *argv[])
     }
     QCoreApplication app(argc, argv);
     const auto at = args.indexOf(u"--runs"_s);
-    // --no-head-start: the idle card's picture is not decoded ahead of the window.
-    auto childArgs = QStringList { u"--child"_s };
-    if (args.contains(u"--no-head-start"_s))
-        childArgs.append(u"--no-head-start"_s);
-    return drive(at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 11, childArgs);
+    return drive(at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 11);
 }

@@ -158,16 +158,15 @@ void TestCaches::decodedOnceScaledOncePerSize()
 {
     const auto path = Deck::imagePathFor(Deck::instance().cards.at(4));
     const auto small = PictureSize::covering(QSize(68, 120), 1.0);
-    auto turned = small;
-    turned.turned = true;
+    const auto sharp = PictureSize::covering(QSize(68, 120), 2.0);
     const auto decoded = pictures->decoded(path);
     const auto scaled = pictures->scaled(path, small);
-    const auto reversed = pictures->scaled(path, turned);
-    QVERIFY(scaled && reversed);
+    const auto scaledSharp = pictures->scaled(path, sharp);
+    QVERIFY(scaled && scaledSharp);
     QCOMPARE(pictures->decoded(path).cacheKey(), decoded.cacheKey());
     QCOMPARE(pictures->scaled(path, small)->cacheKey(), scaled->cacheKey());
-    QCOMPARE(pictures->scaled(path, turned)->cacheKey(), reversed->cacheKey());
-    QVERIFY(reversed->cacheKey() != scaled->cacheKey());
+    QCOMPARE(pictures->scaled(path, sharp)->cacheKey(), scaledSharp->cacheKey());
+    QVERIFY(scaledSharp->cacheKey() != scaled->cacheKey());
 }
 
 // Full-size pictures beyond their budget push out the least recently used.

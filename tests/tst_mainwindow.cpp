@@ -332,8 +332,8 @@ void TestMainWindow::answerLabelFitsTheCard()
     }
 }
 
-// The pictures of a deal that follows a resize at once are decoded ahead, side by side: each
-// view still shows its own card as Qt's loading, smooth scaling and turning give it.
+// A deal that follows a resize at once, before the deck's pictures were brought at the new size:
+// each view still shows its own card as Qt's loading, smooth scaling and turning give it.
 void TestMainWindow::dealRightAfterAResizeShowsFreshPictures()
 {
     makeWindow();
@@ -350,7 +350,7 @@ void TestMainWindow::dealRightAfterAResizeShowsFreshPictures()
     }
 }
 
-// Once the dealing rests, the dealt cards' entry pictures are decoded on helper threads, and a
+// Once the dealing rests, the dealt cards' entry pictures are decoded on the pool, and a
 // click on a card hands its entry the picture so decoded. The next deal lets them go.
 // Once the deck's pictures are brought, the window readies what the first deal would pay for,
 // out of sight: the start page and the table stay as they were.
@@ -605,9 +605,9 @@ void TestMainWindow::quitWhilePicturesAreMade_data()
     QTest::newRow("mid-resize") << true;
 }
 
-// Quit pressed while helper threads still decode and scale pictures: the deck's pictures asked
-// for ahead, and a deal's or a resize's own. Every job is done or dropped before the application
-// object would go, and nothing is left on its way (the sanitizer run sees the rest).
+// Quit pressed while the picture service's pool still decodes and scales pictures asked for
+// ahead, amid a deal or a resize. The service then goes with jobs in flight, as main's goes
+// before the application object: none is left on its way (the sanitizer run sees the rest).
 void TestMainWindow::quitWhilePicturesAreMade()
 {
     QFETCH(bool, resize);

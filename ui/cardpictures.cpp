@@ -24,33 +24,14 @@ CardPictures *living = nullptr;
 // each), so that a resize rescales the cards on the table without decoding them, and their book
 // entries' pictures (341 × 600, 0.8 MiB each), so that a click on a card finds its entry's
 // picture decoded. Scaled: every card of the deck, upright, at the largest size of the felt's
-// cards on a screen of ratio 1 (184 × 323, 18 MiB in all), the cards on the table turned, the
-// index's thumbnails and some room to spare; on a high-density screen, as much again for each
-// further device pixel of a pixel.
+// cards on a screen of ratio 1 (184 × 323, 18 MiB in all), the index's thumbnails and some room
+// to spare; on a high-density screen, as much again for each further device pixel of a pixel.
 constexpr qsizetype decodedBudgetKiB = 40 * 1024;
-constexpr qsizetype scaledBudgetKiB = 26 * 1024;
+constexpr qsizetype scaledBudgetKiB = 24 * 1024;
 
 qsizetype costKiB(const QPixmap &pixmap)
 {
     return qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / 1024 + 1;
-}
-
-// The decoded picture as its pixmap keeps it, converted on any thread: a pixmap keeps a picture
-// with see-through pixels premultiplied, and scaling it scales that image, so the same done here
-// gives the same pixels. Null for any other picture, which is left to the pixmap.
-QImage asPixmapKeepsIt(const QImage &decodedImage)
-{
-    const auto format = decodedImage.format();
-    if (format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
-        return {};
-    const auto premultiplied = decodedImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    bool seeThrough = false;
-    for (int y = 0; y < premultiplied.height() && !seeThrough; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
-        seeThrough = std::any_of(
-            row, row + premultiplied.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; });
-    }
-    return seeThrough ? premultiplied : QImage();
 }
 
 QPixmap scaledFrom(const QPixmap &source, const PictureSize &size)
@@ -75,12 +56,6 @@ CardPictures::CardPictures(QObject *parent)
     Q_ASSERT(!living);
     living = this;
     pool.setMaxThreadCount(QThread::idealThreadCount());
-#ifdef __GLIBC__
-    // A full-size picture is freed at every deal; above this size its memory goes straight back
-    // to the system, instead of staying with the allocator, which otherwise raises the bar to
-    // the largest block it has seen freed.
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-#endif
 }
 
 CardPictures::~CardPictures()
@@ -110,25 +85,11 @@ QString CardPictures::fileKey(const QString &path)
 
 QString CardPictures::scaledKey(const QString &fileKey, const PictureSize &size)
 {
-    return u"%1\n%2x%3@%4 %5%6"_s.arg(fileKey)
+    return u"%1\n%2x%3@%4 %5"_s.arg(fileKey)
         .arg(size.pixels.width())
         .arg(size.pixels.height())
         .arg(size.devicePixelRatio)
-        .arg(int(size.mode))
-        .arg(size.turned ? u" turned"_s : QString());
-}
-
-CardPictures::Made CardPictures::make(const QString &path, const std::optional<PictureSize> &size)
-{
-    Made made;
-    made.decoded = QImageReader(path).read();
-    auto kept = asPixmapKeepsIt(made.decoded);
-    if (kept.isNull())
-        return made;
-    made.decoded = std::move(kept);
-    if (size)
-        made.scaled = made.decoded.scaled(size->pixels, size->mode, Qt::SmoothTransformation);
-    return made;
+        .arg(int(size.mode));
 }
 
 void CardPictures::start(const QString &key, const QString &path, const QString &file,
@@ -138,7 +99,7 @@ void CardPictures::start(const QString &key, const QString &path, const QString 
     connect(watcher, &QFutureWatcherBase::finished, this,
         [this, key, watcher] { jobFinished(key, watcher); });
     jobs.insert(key, Job { path, file, size, watcher });
-    watcher->setFuture(QtConcurrent::run(&pool, &CardPictures::make, path, size));
+    watcher->setFuture(QtConcurrent::run(&pool, &PictureMaking::make, path, size));
 }
 
 void CardPictures::jobFinished(const QString &key, QFutureWatcher<Made> *watcher)
@@ -151,11 +112,11 @@ void CardPictures::jobFinished(const QString &key, QFutureWatcher<Made> *watcher
     const auto job = *found;
     jobs.erase(found);
     if (key != broughtKey) {
-        take(job, watcher->future().result(), false);
+        take(job, watcher->future().takeResult(), false);
         return;
     }
     // A picture for a run since started at another size is of no more use.
-    const bool kept = job.size != bringSize || take(job, watcher->future().result(), true);
+    const bool kept = job.size != bringSize || take(job, watcher->future().takeResult(), true);
     broughtKey.clear();
     if (!kept)
         bringQueue.clear();
@@ -169,7 +130,7 @@ void CardPictures::takeFinished(const QString &key)
         return;
     const auto job = *found;
     jobs.erase(found);
-    take(job, job.watcher->future().result(), false);
+    take(job, job.watcher->future().takeResult(), false);
     // The run goes on once its job's watcher has finished.
     if (key == broughtKey) {
         broughtKey.clear();
@@ -221,6 +182,8 @@ bool CardPictures::take(const Job &job, Made made, bool withinBudget)
 
 void CardPictures::fetch(const QString &path)
 {
+    if (path.isEmpty())
+        return;
     const auto file = fileKey(path);
     if (!decodedPictures.contains(file) && !jobs.contains(file))
         start(file, path, file, std::nullopt);
@@ -237,6 +200,7 @@ void CardPictures::fetchScaled(const QString &path, const PictureSize &size)
 void CardPictures::bring(const QStringList &paths, const PictureSize &size)
 {
     dropScaledAtOtherSizes(paths, size);
+    returnFreedMemory();
     bringQueue = paths;
     bringSize = upright(size);
     if (!isBringing())
@@ -257,6 +221,8 @@ void CardPictures::bringNext()
         start(key, path, file, bringSize);
         return;
     }
+    // Every picture passed through full size on its way in.
+    returnFreedMemory();
     emit broughtAll();
 }
 
@@ -288,27 +254,27 @@ std::optional<QPixmap> CardPictures::scaled(const QString &path, const PictureSi
 {
     const auto file = fileKey(path);
     const auto key = scaledKey(file, size);
-    if (!size.turned)
+    if (!size.turned) {
         takeFinished(key);
-    if (const auto *hit = scaledPictures.object(key))
-        return *hit;
-    QPixmap pixmap;
-    if (size.turned) {
-        // Turned from the upright picture, which is kept too.
-        const auto source = scaled(path, upright(size));
-        if (!source || source->isNull())
-            return source;
-        pixmap = source->transformed(QTransform().rotate(180), Qt::SmoothTransformation);
-        pixmap.setDevicePixelRatio(size.devicePixelRatio);
-    } else {
-        const auto source = decodedAt(path, file);
-        if (source.isNull())
-            return std::nullopt;
-        pixmap = scaledFrom(source, size);
-        if (pixmap.isNull())
-            return pixmap;
+        if (const auto *hit = scaledPictures.object(key))
+            return *hit;
     }
-    scaledPictures.insert(key, new QPixmap(pixmap), costKiB(pixmap));
+    if (size.turned) {
+        // Turned afresh from the upright picture each time, which costs next to nothing: kept,
+        // the turned pictures would push the deck's upright ones out of the budget.
+        auto pixmap = scaled(path, upright(size));
+        if (!pixmap || pixmap->isNull())
+            return pixmap;
+        pixmap = pixmap->transformed(QTransform().rotate(180), Qt::SmoothTransformation);
+        pixmap->setDevicePixelRatio(size.devicePixelRatio);
+        return pixmap;
+    }
+    const auto source = decodedAt(path, file);
+    if (source.isNull())
+        return std::nullopt;
+    auto pixmap = scaledFrom(source, size);
+    if (!pixmap.isNull())
+        scaledPictures.insert(key, new QPixmap(pixmap), costKiB(pixmap));
     return pixmap;
 }
 
@@ -320,7 +286,7 @@ bool CardPictures::holdsDecoded(const QString &path) const
 
 bool CardPictures::holdsScaled(const QString &path, const PictureSize &size) const
 {
-    return scaledPictures.contains(scaledKey(fileKey(path), size));
+    return !size.turned && scaledPictures.contains(scaledKey(fileKey(path), size));
 }
 
 void CardPictures::makeRoomForDevicePixelRatio(qreal devicePixelRatio)
@@ -349,7 +315,21 @@ bool CardPictures::keepDecodedOnly(const QStringList &paths)
     }
     for (const auto &key : std::as_const(unwanted))
         dropJob(key);
+    if (dropped)
+        returnFreedMemory();
     return dropped || !unwanted.isEmpty();
+}
+
+// The allocator keeps the blocks of full-size pictures amid its heap once it has seen a few, so
+// freeing them alone would keep their pages: they are handed back to the system on the pool, one
+// hand-back at a time, where its few milliseconds hold up no frame.
+void CardPictures::returnFreedMemory()
+{
+#ifdef __GLIBC__
+    if (trimming.isRunning())
+        return;
+    trimming = QtConcurrent::run(&pool, [] { malloc_trim(0); });
+#endif
 }
 
 void CardPictures::dropScaledAtOtherSizes(const QStringList &paths, const PictureSize &size)
@@ -359,10 +339,7 @@ void CardPictures::dropScaledAtOtherSizes(const QStringList &paths, const Pictur
     for (const auto &path : paths) {
         const auto file = fileKey(path);
         files.insert(file);
-        auto turned = size;
-        turned.turned = !size.turned;
         kept.insert(scaledKey(file, size));
-        kept.insert(scaledKey(file, turned));
     }
     for (const auto &key : scaledPictures.keys()) {
         // A scaled key is the file's key, a line break and the size, which holds no line break.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/picturemaking.h"
 #include "ui/picturesize.h"
 
 #include <QCache>
@@ -14,8 +15,8 @@
 
 #include <optional>
 
-// The card pictures of the program: each file decoded once and scaled once per size, turn and
-// device pixel ratio, kept within two memory budgets that drop the least recently used. Files in
+// The card pictures of the program: each file decoded once and scaled once per size and device
+// pixel ratio, kept within two memory budgets that drop the least recently used. Files in
 // the compiled-in resources cannot change while the program runs and are known by their path;
 // a file on disk also by its times and size, so that a changed file is decoded afresh. A picture
 // that cannot be decoded is not kept: it is tried again on the next request.
@@ -66,8 +67,8 @@ public:
     // Lets go of the decoded pictures of every file but these, kept or on their way; true when
     // any was let go. The cards on the table keep theirs, which a resize scales again.
     bool keepDecodedOnly(const QStringList &paths);
-    // Lets go of these files' scaled pictures of any other size or ratio than this one, upright
-    // or turned alike: pictures of a size the window has left.
+    // Lets go of these files' scaled pictures of any other size or ratio than this one: pictures
+    // of a size the window has left.
     void dropScaledAtOtherSizes(const QStringList &paths, const PictureSize &size);
     // Forgets every picture and drops the work under way.
     void clear();
@@ -80,13 +81,7 @@ signals:
     void broughtAll();
 
 private:
-    // What a job hands back: the decoded picture, as its pixmap keeps it where that can be made
-    // away from the pixmap, and the upright picture scaled for the job's size when asked.
-    struct Made
-    {
-        QImage decoded;
-        QImage scaled;
-    };
+    using Made = PictureMaking::Made;
     struct Job
     {
         QString path;
@@ -104,9 +99,9 @@ private:
     void takeFinished(const QString &key);
     void dropJob(const QString &key);
     void bringNext();
+    void returnFreedMemory();
     QPixmap decodedAt(const QString &path, const QString &file);
     QPixmap keepDecoded(const QString &file, QImage image);
-    static Made make(const QString &path, const std::optional<PictureSize> &size);
     static QString scaledKey(const QString &fileKey, const PictureSize &size);
 
     QCache<QString, QPixmap> decodedPictures;
@@ -117,6 +112,7 @@ private:
     PictureSize bringSize;
     // The key of the job of the run under way; empty when no run is under way.
     QString broughtKey;
+    QFuture<void> trimming;
     // Last, so that it is gone first: its threads end before the rest goes.
     QThreadPool pool;
 };

@@ -117,7 +117,7 @@ QString MainWindow::openEntryPage() const
 }
 
 // A card's page link under the pointer is likely to be clicked next: its entry's picture is
-// decoded on a helper thread meanwhile.
+// decoded on the picture service's pool meanwhile.
 void MainWindow::decodeLinkedPictureAhead(const QUrl &url)
 {
     if (url.isEmpty())
