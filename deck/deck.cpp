@@ -20,7 +20,7 @@ QString stringField(const QJsonObject &object, const QString &key)
 }
 
 // The compiled-in resources cannot change while the program runs, and asking the resource system
-// costs about 20 µs a path: each is asked once. Pictures are looked up on helper threads too.
+// costs about 20 µs a path: each is asked once, from whichever thread asks first.
 bool compiledInExists(const QString &path)
 {
     static QMutex mutex;

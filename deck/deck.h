@@ -29,8 +29,7 @@ public:
     // The deck's Wheel of Fortune (id "10", or a name holding "Wheel"), or null.
     static const Card *wheelOfFortune(const QList<Card> &cards);
     // The picture of the Wheel of Fortune of the manifest that load(QString()) would load,
-    // found without loading the deck or logging; empty when there is none. Safe on any thread:
-    // start-up reads it on one of its own before the window exists.
+    // found without loading the deck or logging; empty when there is none. Safe on any thread.
     static QString wheelOfFortunePicture();
 
     static QString imagePathFor(const Card &card);
