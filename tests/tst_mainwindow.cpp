@@ -394,11 +394,14 @@ void TestMainWindow::entryPicturesAreDecodedAhead()
 
     QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
     window->deal(1);
+    const auto kept
+        = CardEntry::picturePathOfPage(bookPageFor(window->views().at(0)->currentCard()));
     for (const auto &picture : std::as_const(pictures)) {
-        if (CardEntry::picturePathOfPage(bookPageFor(window->views().at(0)->currentCard()))
-            != picture)
-            QVERIFY(!cache.holdsDecoded(picture));
+        if (picture != kept)
+            QTRY_VERIFY(!cache.holdsDecoded(picture));
     }
+    // The card left on the table keeps its full-size picture for the next resize.
+    QTRY_VERIFY(cache.holdsDecoded(Deck::imagePathFor(window->views().at(0)->currentCard())));
 }
 
 void TestMainWindow::emptyTableShowsTheIdleCard_data()

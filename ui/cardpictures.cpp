@@ -29,6 +29,19 @@ CardPictures *living = nullptr;
 constexpr qsizetype decodedBudgetKiB = 40 * 1024;
 constexpr qsizetype scaledBudgetKiB = 24 * 1024;
 
+constexpr int maxPoolThreads = 4;
+
+// A full-size picture is a block of 3 MiB. Once one such block is freed, the allocator raises its
+// threshold for mapping blocks apart and keeps the later ones amid its heap, whose pages it cannot
+// hand back while small blocks lie beyond them; memory then grows with every picture decoded. A
+// fixed threshold maps every picture's block apart, and freeing it hands its pages back at once.
+void mapLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 qsizetype costKiB(const QPixmap &pixmap)
 {
     return qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / 1024 + 1;
@@ -55,7 +68,10 @@ CardPictures::CardPictures(QObject *parent)
 {
     Q_ASSERT(!living);
     living = this;
-    pool.setMaxThreadCount(QThread::idealThreadCount());
+    mapLargeBlocksApart();
+    // Decoding is one picture at a time, ahead of need: a few threads are plenty, and each
+    // would keep an allocator arena of its own.
+    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, maxPoolThreads));
 }
 
 CardPictures::~CardPictures()
@@ -200,7 +216,6 @@ void CardPictures::fetchScaled(const QString &path, const PictureSize &size)
 void CardPictures::bring(const QStringList &paths, const PictureSize &size)
 {
     dropScaledAtOtherSizes(paths, size);
-    returnFreedMemory();
     bringQueue = paths;
     bringSize = upright(size);
     if (!isBringing())
@@ -221,8 +236,6 @@ void CardPictures::bringNext()
         start(key, path, file, bringSize);
         return;
     }
-    // Every picture passed through full size on its way in.
-    returnFreedMemory();
     emit broughtAll();
 }
 
@@ -315,21 +328,7 @@ bool CardPictures::keepDecodedOnly(const QStringList &paths)
     }
     for (const auto &key : std::as_const(unwanted))
         dropJob(key);
-    if (dropped)
-        returnFreedMemory();
     return dropped || !unwanted.isEmpty();
-}
-
-// The allocator keeps the blocks of full-size pictures amid its heap once it has seen a few, so
-// freeing them alone would keep their pages: they are handed back to the system on the pool, one
-// hand-back at a time, where its few milliseconds hold up no frame.
-void CardPictures::returnFreedMemory()
-{
-#ifdef __GLIBC__
-    if (trimming.isRunning())
-        return;
-    trimming = QtConcurrent::run(&pool, [] { malloc_trim(0); });
-#endif
 }
 
 void CardPictures::dropScaledAtOtherSizes(const QStringList &paths, const PictureSize &size)

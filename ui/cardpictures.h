@@ -99,7 +99,6 @@ private:
     void takeFinished(const QString &key);
     void dropJob(const QString &key);
     void bringNext();
-    void returnFreedMemory();
     QPixmap decodedAt(const QString &path, const QString &file);
     QPixmap keepDecoded(const QString &file, QImage image);
     static QString scaledKey(const QString &fileKey, const PictureSize &size);
@@ -112,7 +111,6 @@ private:
     PictureSize bringSize;
     // The key of the job of the run under way; empty when no run is under way.
     QString broughtKey;
-    QFuture<void> trimming;
     // Last, so that it is gone first: its threads end before the rest goes.
     QThreadPool pool;
 };

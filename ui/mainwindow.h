@@ -74,7 +74,7 @@ private:
     void screenChanged(QScreen *screen);
     void followDevicePixelRatio();
     void prefetchPictures();
-    void decodeEntryPicturesAhead();
+    void decodeDealtPicturesAhead();
     void decodeEntryPictureAhead(const QString &cardPage);
     void scaleIndexThumbnailsAhead();
     void prepareForFirstDeal();
@@ -127,7 +127,7 @@ private:
     QScreen *watchedScreen = nullptr;
     // The device pixel ratio the pictures were last drawn at; 0 before the window is shown.
     qreal shownRatio = 0;
-    QTimer *entryPicturesAhead = nullptr;
+    QTimer *dealtPicturesAhead = nullptr;
     QTimer *sizeKept = nullptr;
 
     QAction *bookIndexAction = nullptr;

@@ -42,17 +42,28 @@ void MainWindow::deal(int n)
     showPanel(false);
     refreshControls();
     animateCardDimming();
-    startAfterRest(entryPicturesAhead, 150, [this] { decodeEntryPicturesAhead(); });
+    startAfterRest(dealtPicturesAhead, 150, [this] { decodeDealtPicturesAhead(); });
 }
 
-// The pictures of the dealt cards' book entries, decoded on the picture service's pool once the
-// dealing has paused, so that a click on a card finds its entry's picture ready. They are let go of
-// at the next deal, with the full-size pictures of the cards that leave the table.
-void MainWindow::decodeEntryPicturesAhead()
+// Once the dealing has paused, the dealt cards' full-size pictures and their book entries'
+// pictures are decoded on the picture service's pool: a resize then scales the cards on the table
+// without decoding them, and a click on a card finds its entry's picture ready. They are let go of
+// at the next deal, with the pictures of the cards that leave the table.
+void MainWindow::decodeDealtPicturesAhead()
 {
+    auto *pictures = CardPictures::instance();
+    if (!pictures)
+        return;
     QList<Card> cards;
-    for (const auto &onTable : dealt())
-        cards.append(onTable.card);
+    QStringList onTable;
+    for (const auto &dealtCard : dealt()) {
+        cards.append(dealtCard.card);
+        onTable.append(Deck::imagePathFor(dealtCard.card));
+    }
+    // Freeing pictures takes time too: here, not in the deal's frame.
+    pictures->keepDecodedOnly(onTable);
+    for (const auto &path : std::as_const(onTable))
+        pictures->fetch(path);
     const auto pages = bookPagesFor(cards);
     for (const auto &card : std::as_const(cards)) {
         const auto page = pages.value(card.name.toLower());

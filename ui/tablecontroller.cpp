@@ -3,7 +3,6 @@
 #include "deck/deck.h"
 #include "reading/cardposition.h"
 #include "reading/yesnoverdict.h"
-#include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/fadeeffect.h"
 #include "ui/labelfonts.h"
@@ -174,12 +173,6 @@ void TableController::deal(int n, const DealtCards &spread, const QString &openE
         } else {
             cardViews.at(i)->clearCard();
         }
-    }
-    if (auto *pictures = CardPictures::instance()) {
-        QStringList onTable;
-        for (const auto &dealt : std::as_const(dealtCards))
-            onTable.append(Deck::imagePathFor(dealt.card));
-        pictures->keepDecodedOnly(onTable);
     }
 }
 
