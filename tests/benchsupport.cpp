@@ -91,6 +91,10 @@ void FrameWatchApplication::traceFrom(qint64 wallNs)
 bool FrameWatchApplication::notify(QObject *receiver, QEvent *event)
 {
     const auto type = event->type();
+    if (type == QEvent::MouseButtonPress && receiver->isWindowType()) {
+        presses.append(BenchClock::wallNs());
+        pressesCpu.append(BenchClock::threadCpuNs());
+    }
     const bool pass
         = type == QEvent::UpdateRequest || type == QEvent::Expose || type == QEvent::Paint;
     if (!pass && !(tracing && depth == 0))

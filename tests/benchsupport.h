@@ -34,6 +34,10 @@ public:
     // time (BenchClock::threadCpuNs) at each.
     const QList<qint64> &passEnds() const { return ends; }
     const QList<qint64> &passEndsCpu() const { return endsCpu; }
+    // When each mouse press reached a window from the window system (BenchClock::wallNs), and
+    // the main thread's processor time then.
+    const QList<qint64> &pressArrivals() const { return presses; }
+    const QList<qint64> &pressArrivalsCpu() const { return pressesCpu; }
     // When tracing, each paint is written to standard error with its class, object name and
     // time in milliseconds after the last traceFrom(), and so is the end of each paint pass.
     void setTracing(bool on) { tracing = on; }
@@ -46,6 +50,8 @@ private:
     bool painted = false;
     QList<qint64> ends;
     QList<qint64> endsCpu;
+    QList<qint64> presses;
+    QList<qint64> pressesCpu;
 };
 
 // For the start-up benchmark: once 400 ms passed without a paint, prints the end of the first
