@@ -90,6 +90,7 @@ private slots:
     void emptyTableShowsTheIdleCard();
     void dealRightAfterAResizeShowsFreshPictures();
     void entryPicturesAreDecodedAhead();
+    void aLinkPointedAtKeepsItsPictureOverTheDealsRest();
     void preparingForTheFirstDealShowsNothing();
     void panelStatesAndScrollBars();
     void panelScrollBarShowsItsHandle();
@@ -402,6 +403,25 @@ void TestMainWindow::entryPicturesAreDecodedAhead()
     }
     // The card left on the table keeps its full-size picture for the next resize.
     QTRY_VERIFY(cache.holdsDecoded(Deck::imagePathFor(window->views().at(0)->currentCard())));
+}
+
+// The dealt cards' pictures are decoded once the deal has rested, and the others let go of then:
+// not the picture of a link pointed at in the meantime, which is likely to be followed next.
+void TestMainWindow::aLinkPointedAtKeepsItsPictureOverTheDealsRest()
+{
+    makeWindow();
+    window->deal(1);
+    const auto &cards = Deck::instance().cards;
+    const auto dealtId = window->views().at(0)->currentCard().id;
+    const auto page = bookPageFor(cards.at(cards.first().id == dealtId ? 1 : 0));
+    const auto picture = CardEntry::picturePathOfPage(page);
+    window->toggleBooks();
+    emit window->findChild<QTextBrowser *>(u"detailBrowser"_s)
+        ->highlighted(QUrl(QFileInfo(page).fileName()));
+    QTRY_VERIFY(pictures->holdsDecoded(picture));
+    const auto onTable = Deck::imagePathFor(window->views().at(0)->currentCard());
+    QTRY_VERIFY(pictures->holdsDecoded(onTable));
+    QVERIFY(pictures->holdsDecoded(picture));
 }
 
 void TestMainWindow::emptyTableShowsTheIdleCard_data()

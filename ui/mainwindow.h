@@ -75,7 +75,6 @@ private:
     void followDevicePixelRatio();
     void prefetchPictures();
     void decodeDealtPicturesAhead();
-    void decodeEntryPictureAhead(const QString &cardPage);
     void scaleIndexThumbnailsAhead();
     void prepareForFirstDeal();
     QString openEntryPage() const;
@@ -128,6 +127,8 @@ private:
     // The device pixel ratio the pictures were last drawn at; 0 before the window is shown.
     qreal shownRatio = 0;
     QTimer *dealtPicturesAhead = nullptr;
+    // The entry picture of the link last pointed at since the deal.
+    QString linkedPictureAhead;
     QTimer *sizeKept = nullptr;
 
     QAction *bookIndexAction = nullptr;

@@ -117,7 +117,8 @@ QString MainWindow::openEntryPage() const
 }
 
 // A card's page link under the pointer is likely to be clicked next: its entry's picture is
-// decoded on the picture service's pool meanwhile.
+// decoded on the picture service's pool meanwhile. Only a picture that the entry takes decoded:
+// one from disk is left to the document.
 void MainWindow::decodeLinkedPictureAhead(const QUrl &url)
 {
     if (url.isEmpty())
@@ -126,17 +127,14 @@ void MainWindow::decodeLinkedPictureAhead(const QUrl &url)
     if (link.localFile.isEmpty())
         return;
     const auto pages = bookPagesFor(Deck::instance().cards);
-    if (std::find(pages.cbegin(), pages.cend(), link.localFile) != pages.cend())
-        decodeEntryPictureAhead(link.localFile);
-}
-
-// Only pictures that the entry takes decoded: one from disk is left to the document.
-void MainWindow::decodeEntryPictureAhead(const QString &cardPage)
-{
-    const auto picture = CardEntry::picturePathOfPage(cardPage);
-    if (auto *pictures = CardPictures::instance();
-        pictures && CardEntry::takesPictureDecoded(picture))
-        pictures->fetch(picture);
+    if (std::find(pages.cbegin(), pages.cend(), link.localFile) == pages.cend())
+        return;
+    const auto picture = CardEntry::picturePathOfPage(link.localFile);
+    auto *pictures = CardPictures::instance();
+    if (!pictures || !CardEntry::takesPictureDecoded(picture))
+        return;
+    linkedPictureAhead = picture;
+    pictures->fetch(picture);
 }
 
 void MainWindow::onBookLinkClicked(const QUrl &url)

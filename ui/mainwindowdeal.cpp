@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 
 #include "book/bookpages.h"
+#include "book/cardentry.h"
 #include "deck/deck.h"
 #include "reading/readingdocument.h"
 #include "spread/dealing.h"
@@ -36,6 +37,7 @@ void MainWindow::deal(int n)
         return;
 
     table->deal(n, spread, entryOpen() ? openEntryId() : QString());
+    linkedPictureAhead.clear();
     if (entryOpen())
         closeBook();
     table->layOutAfterDeal();
@@ -47,29 +49,34 @@ void MainWindow::deal(int n)
 
 // Once the dealing has paused, the dealt cards' full-size pictures and their book entries'
 // pictures are decoded on the picture service's pool: a resize then scales the cards on the table
-// without decoding them, and a click on a card finds its entry's picture ready. They are let go of
-// at the next deal, with the pictures of the cards that leave the table.
+// without decoding them, and a click on a card finds its entry's picture ready. The pictures of
+// cards that left the table are let go of then too: freeing takes time, which the deal's frame
+// does not pay.
 void MainWindow::decodeDealtPicturesAhead()
 {
     auto *pictures = CardPictures::instance();
     if (!pictures)
         return;
     QList<Card> cards;
-    QStringList onTable;
-    for (const auto &dealtCard : dealt()) {
-        cards.append(dealtCard.card);
-        onTable.append(Deck::imagePathFor(dealtCard.card));
+    QStringList wanted;
+    for (const auto &onTable : dealt()) {
+        cards.append(onTable.card);
+        wanted.append(Deck::imagePathFor(onTable.card));
     }
-    // Freeing pictures takes time too: here, not in the deal's frame.
-    pictures->keepDecodedOnly(onTable);
-    for (const auto &path : std::as_const(onTable))
-        pictures->fetch(path);
     const auto pages = bookPagesFor(cards);
     for (const auto &card : std::as_const(cards)) {
         const auto page = pages.value(card.name.toLower());
-        if (!page.isEmpty())
-            decodeEntryPictureAhead(page);
+        const auto picture = page.isEmpty() ? QString() : CardEntry::picturePathOfPage(page);
+        if (CardEntry::takesPictureDecoded(picture))
+            wanted.append(picture);
     }
+    // A link pointed at since the deal is likely to be followed next.
+    auto kept = wanted;
+    if (!linkedPictureAhead.isEmpty())
+        kept.append(linkedPictureAhead);
+    pictures->keepDecodedOnly(kept);
+    for (const auto &path : std::as_const(wanted))
+        pictures->fetch(path);
 }
 
 // Every card's picture at the size the felt shows cards, so that no deal decodes one: once the
