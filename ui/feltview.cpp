@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -105,10 +106,13 @@ bool FeltView::copyCloth(QPainter &painter, const QRegion &region)
         return false;
     // The painter knows the frame's format only now, during the paint.
     const auto format = static_cast<const QImage *>(painter.paintEngine()->paintDevice())->format();
+    const bool firstAtThisSize = std::exchange(resizedSincePaint, false);
     if (!clothFits(ratio, format)) {
         // Laying the whole cloth down costs about what painting a large part in place does;
-        // a small part is painted in place.
-        if (!coversAQuarter(region, rect()))
+        // a small part is painted in place. So is the whole felt the first time at a size, as
+        // at every step of a drag, which would otherwise take the cloth's memory afresh at each.
+        if (!coversAQuarter(region, rect())
+            || (firstAtThisSize && (QRegion(rect()) - region).isEmpty()))
             return false;
         cloth = renderCloth(size(), ratio, format);
     }
@@ -131,5 +135,6 @@ void FeltView::resizeEvent(QResizeEvent *event)
 {
     // A cloth of another size is of no more use; its memory goes back.
     cloth = QImage();
+    resizedSincePaint = true;
     QWidget::resizeEvent(event);
 }

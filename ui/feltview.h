@@ -33,4 +33,5 @@ private:
     // again; it is laid down by the same calls at the same device pixels, so what shows is the
     // same.
     QImage cloth;
+    bool resizedSincePaint = true;
 };
