@@ -31,14 +31,16 @@ constexpr qsizetype scaledBudgetKiB = 24 * 1024;
 
 constexpr int maxPoolThreads = 4;
 
-// A full-size picture is a block of 3 MiB. Once one such block is freed, the allocator raises its
-// threshold for mapping blocks apart and keeps the later ones amid its heap, whose pages it cannot
-// hand back while small blocks lie beyond them; memory then grows with every picture decoded. A
-// fixed threshold maps every picture's block apart, and freeing it hands its pages back at once.
+// A full-size picture is a block of 3.1 MiB. Once one such block is freed, the allocator raises
+// its threshold for mapping blocks apart and keeps the later ones amid its heap, whose pages it
+// cannot hand back while small blocks lie beyond them; memory then grows with every picture
+// decoded. A threshold fixed just under a picture's size maps every full-size picture apart, and
+// freeing it hands its pages back at once, while smaller passing blocks (a fade's pictures, a
+// page's layout) keep reusing heap pages rather than taking fresh ones from the system.
 void mapLargeBlocksApart()
 {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 3 * 1024 * 1024);
 #endif
 }
 
