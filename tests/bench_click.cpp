@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -35,13 +34,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int settleMs = 300;
-
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 struct Figures
 {
@@ -79,7 +71,7 @@ void ClickBench::pointAtFifthCard()
     QProcess::execute(
         xdotool, { u"mousemove"_s, QString::number(at.x()), QString::number(at.y()) });
     // The pointer's arrival (enter, hover) is handled before the click.
-    wait(150);
+    runEventsFor(150);
 }
 
 bool ClickBench::clickAndWaitForFrame(Figures &figures)
@@ -111,7 +103,7 @@ bool ClickBench::clickAndWaitForFrame(Figures &figures)
     figures.frameCpuMs.append((app.passEndsCpu().at(passAfterPress) - pressedCpu) / 1e6);
     figures.fromClickMs.append((frameEnd - started) / 1e6);
     // The release, the fades and what else the click set going end before the next.
-    wait(settleMs);
+    runEventsFor(settleMs);
     return true;
 }
 
@@ -127,12 +119,6 @@ void ClickBench::measure(const char *name, int runs, const std::function<void()>
     std::printf("%-52s %9.2f %9.2f %10.2f\n", name, BenchClock::median(figures.frameMs),
         BenchClock::median(figures.frameCpuMs), BenchClock::median(figures.fromClickMs));
     std::fflush(stdout);
-}
-
-int argument(const QStringList &args, const QString &name, int fallback)
-{
-    const auto at = args.indexOf(name);
-    return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
 }
 
 } // namespace
@@ -154,7 +140,7 @@ int main(int argc, char *argv[])
     useTemporarySettings();
     setupApplicationIdentity(app);
     setupApplicationFonts(app);
-    const int runs = argument(QCoreApplication::arguments(), u"--runs"_s, 11);
+    const int runs = intArgument(QCoreApplication::arguments(), u"--runs"_s, 11);
 
     MainWindow window;
     window.resize(1600, 1050);
@@ -162,7 +148,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("the window was not exposed");
     // The deck's pictures are brought once the window kept its size for a second.
-    wait(1500);
+    runEventsFor(1500);
     std::printf("device pixel ratio %.2f, %d runs, medians\n", window.devicePixelRatioF(), runs);
     std::printf("%-52s %9s %9s %10s\n", "click", "frame ms", "frame CPU", "from click");
 
@@ -175,23 +161,23 @@ int main(int argc, char *argv[])
     bench.measure("fifth card -> its entry, right after a deal", runs, [&] {
         closeEntry();
         celticCross->click();
-        wait(settleMs);
+        runEventsFor(settleMs);
     });
     bench.measure("fifth card -> its entry, after a resize", runs, [&] {
         closeEntry();
         celticCross->click();
-        wait(settleMs);
+        runEventsFor(settleMs);
         window.resize(1200, 800);
-        wait(settleMs);
+        runEventsFor(settleMs);
         window.resize(1600, 1050);
-        wait(1300);
+        runEventsFor(1300);
     });
     bench.measure("click it again -> the reading", runs, [&] {
         if (!window.isBookShown()) {
             auto *view = window.views().at(4);
             QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
         }
-        wait(settleMs);
+        runEventsFor(settleMs);
     });
     return 0;
 }

@@ -26,12 +26,10 @@
 #include "ui/mainwindow.h"
 #include "ui/switch.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,7 +59,6 @@ public:
     void run(int deals, int startWaitMs);
 
 private:
-    void wait(int ms);
     void sample(Figures &figures, const std::function<void()> &action);
     void report(const char *name, const Figures &figures);
     // Over `times` runs, or the bench's number when 0.
@@ -82,13 +79,6 @@ private:
     QTextBrowser *browser = nullptr;
 };
 
-void Bench::wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void Bench::sample(Figures &figures, const std::function<void()> &action)
 {
     const auto passesBefore = app.passEnds().size();
@@ -105,7 +95,7 @@ void Bench::sample(Figures &figures, const std::function<void()> &action)
         const bool painted = passes.size() > passesBefore;
         if (elapsedMs >= settleMs && (painted || elapsedMs >= 5 * settleMs))
             break;
-        wait(int(std::max<qint64>(settleMs - elapsedMs, 5)));
+        runEventsFor(int(std::max<qint64>(settleMs - elapsedMs, 5)));
     }
     const auto cpu = BenchClock::threadCpuNs() - cpu0;
     const auto &ends = app.passEnds();
@@ -135,7 +125,7 @@ void Bench::measure(const char *name, const std::function<void()> &prepare,
     for (int i = 0; i < (times > 0 ? times : runs); ++i) {
         if (prepare) {
             prepare();
-            wait(settleMs);
+            runEventsFor(settleMs);
         }
         sample(figures, action);
     }
@@ -147,7 +137,7 @@ void Bench::waitForPicturesBrought()
 {
     const auto *pictures = CardPictures::instance();
     while (pictures && pictures->isBringing())
-        wait(50);
+        runEventsFor(50);
 }
 
 // From any state to the index, as the Book button would lead there when it can be pressed.
@@ -167,7 +157,7 @@ void Bench::run(int deals, int startWaitMs)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qFatal("the window was not exposed");
-    wait(startWaitMs);
+    runEventsFor(startWaitMs);
     std::printf("device pixel ratio %.2f, %d runs, medians; resident memory after start %.1f MiB\n",
         window->devicePixelRatioF(), runs, BenchClock::residentKiB() / 1024.0);
     std::printf(
@@ -187,7 +177,7 @@ void Bench::run(int deals, int startWaitMs)
         "deal Modified Celtic Cross, the first",
         [this] {
             waitForPicturesBrought();
-            wait(settleMs);
+            runEventsFor(settleMs);
         },
         [this] { button("celticCrossButton")->click(); }, 1);
     measure(
@@ -198,7 +188,7 @@ void Bench::run(int deals, int startWaitMs)
     // A drag to and fro between two sizes, and one through sizes not seen before.
     button("celticCrossButton")->click();
     window->resize(1100, 820);
-    wait(settleMs);
+    runEventsFor(settleMs);
     bool wide = false;
     measure("drag step, 10 cards (1100x820 <-> 1130x845)", {}, [this, &wide] {
         wide = !wide;
@@ -210,7 +200,7 @@ void Bench::run(int deals, int startWaitMs)
         window->resize(1100 + 3 * step, 820 + 2 * step);
     });
     window->resize(1600, 1050);
-    wait(settleMs);
+    runEventsFor(settleMs);
 
     CardView *view = window->views().at(0);
     const auto clickCard = [&view] {
@@ -302,13 +292,13 @@ void Bench::run(int deals, int startWaitMs)
         });
     if (window->isBookShown())
         window->toggleBooks();
-    wait(settleMs);
+    runEventsFor(settleMs);
 
     // The deals above show many cards for the first time at this size; dealt on, every card has
     // been seen, and every picture has been brought.
     for (int i = 0; i < 40; ++i) {
         button("celticCrossButton")->click();
-        wait(20);
+        runEventsFor(20);
     }
     waitForPicturesBrought();
     measure("deal Modified Celtic Cross, every card seen", {},
@@ -319,7 +309,7 @@ void Bench::run(int deals, int startWaitMs)
     window->findChild<Switch *>(u"reversalSwitch"_s)->click();
     for (int i = 0; i < 40; ++i) {
         button("celticCrossButton")->click();
-        wait(20);
+        runEventsFor(20);
     }
     measure("deal Modified Celtic Cross, reversed too", {},
         [this] { button("celticCrossButton")->click(); });
@@ -339,7 +329,7 @@ void Bench::run(int deals, int startWaitMs)
         [this, &newSize] {
             ++newSize;
             window->resize(1500 + 7 * newSize, 1000 + 5 * newSize);
-            wait(1300);
+            runEventsFor(1300);
             waitForPicturesBrought();
         },
         [this] { button("celticCrossButton")->click(); });
@@ -351,7 +341,7 @@ void Bench::run(int deals, int startWaitMs)
         [this, &newSize] {
             ++newSize;
             window->resize(1500 + 7 * newSize, 1000 + 5 * newSize);
-            wait(1300);
+            runEventsFor(1300);
             waitForPicturesBrought();
             button("celticCrossButton")->click();
         },
@@ -366,7 +356,7 @@ void Bench::run(int deals, int startWaitMs)
     std::printf("\nresident memory (MiB) after deals:");
     for (int i = 0; i <= deals; ++i) {
         if (i % (deals / 4 > 0 ? deals / 4 : 1) == 0) {
-            wait(settleMs);
+            runEventsFor(settleMs);
             std::printf(" %d: %.1f", i, BenchClock::residentKiB() / 1024.0);
             std::fflush(stdout);
         }
@@ -375,21 +365,15 @@ void Bench::run(int deals, int startWaitMs)
         button(spreads[i % 3])->click();
         QCoreApplication::processEvents();
         if (i % 10 == 9)
-            wait(60);
+            runEventsFor(60);
     }
-    wait(2500);
+    runEventsFor(2500);
     std::printf(" after a pause: %.1f", BenchClock::residentKiB() / 1024.0);
     std::printf(
         "\npeak resident memory (MiB): %.1f; now %.1f, of which the program's own data %.1f\n",
         BenchClock::peakResidentKiB() / 1024.0, BenchClock::residentKiB() / 1024.0,
         BenchClock::residentAnonymousKiB() / 1024.0);
     window = nullptr;
-}
-
-int argument(const QStringList &args, const QString &name, int fallback)
-{
-    const auto at = args.indexOf(name);
-    return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
 }
 
 } // namespace
@@ -406,8 +390,8 @@ int main(int argc, char *argv[])
     setupApplicationFonts(app);
     const auto args = QCoreApplication::arguments();
     const auto onlyAt = args.indexOf(u"--only"_s);
-    Bench bench(app, argument(args, u"--runs"_s, 11),
+    Bench bench(app, intArgument(args, u"--runs"_s, 11),
         onlyAt >= 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString());
-    bench.run(argument(args, u"--deals"_s, 1000), argument(args, u"--start-wait"_s, 500));
+    bench.run(intArgument(args, u"--deals"_s, 1000), intArgument(args, u"--start-wait"_s, 500));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "benchsupport.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
@@ -76,6 +77,19 @@ void traceStep(bool tracing, qint64 t0, const char *name, qint64 at)
 }
 
 } // namespace BenchClock
+
+void runEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int intArgument(const QStringList &args, const QString &name, int fallback)
+{
+    const auto at = args.indexOf(name);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
+}
 
 FrameWatchApplication::FrameWatchApplication(int &argc, char **argv)
     : QApplication(argc, argv), traceStart(BenchClock::wallNs())

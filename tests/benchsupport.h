@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QStringList>
 #include <QtGlobal>
 
 // Clocks and memory figures for the benchmarks.
@@ -20,6 +21,11 @@ double median(QList<double> values);
 // Writes a step of a start to standard error, in milliseconds after t0, when tracing.
 void traceStep(bool tracing, qint64 t0, const char *name, qint64 at = wallNs());
 } // namespace BenchClock
+
+// Runs the event loop for ms milliseconds, as the program's own loop would run meanwhile.
+void runEventsFor(int ms);
+// The number after the option `name` among the arguments, or the fallback when it is not given.
+int intArgument(const QStringList &args, const QString &name, int fallback);
 
 // An application that notes when each paint pass ends: an update request or expose that
 // painted at least one widget, or a paint sent outside of one.

@@ -71,8 +71,8 @@ CardPictures::CardPictures(QObject *parent)
     Q_ASSERT(!living);
     living = this;
     mapLargeBlocksApart();
-    // Decoding is one picture at a time, ahead of need: a few threads are plenty, and each
-    // would keep an allocator arena of its own.
+    // The pool works ahead of need, never on a frame's behalf: a few threads are plenty, and
+    // each would keep an allocator arena of its own.
     pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, maxPoolThreads));
 }
 
