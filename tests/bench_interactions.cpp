@@ -11,7 +11,8 @@
 // beside the floor: repainting every widget of the unchanged window. Last, the resident memory
 // over 1,000 deals. Options: --runs N (default 11), --deals N (default 1000), --only TEXT (only
 // the interactions whose name holds TEXT), --start-wait MS (the rest after the window is shown,
-// default 500; the first interaction then pays for what the program first shows), --trace (each
+// default 500; the first interaction then pays for what the program first shows), --deal-at-start
+// (only one deal, right after that rest, before anything else was shown), --trace (each
 // widget painted after each action, with its time, on standard error). Run with
 // QT_SCALE_FACTOR=2 for a high-density screen.
 
@@ -56,7 +57,7 @@ public:
         : app(app), runs(runs), only(only)
     { }
 
-    void run(int deals, int startWaitMs);
+    void run(int deals, int startWaitMs, bool dealAtStart);
 
 private:
     void sample(Figures &figures, const std::function<void()> &action);
@@ -148,7 +149,7 @@ void Bench::toIndex()
     window->toggleBooks();
 }
 
-void Bench::run(int deals, int startWaitMs)
+void Bench::run(int deals, int startWaitMs, bool dealAtStart)
 {
     MainWindow mainWindow;
     window = &mainWindow;
@@ -162,6 +163,13 @@ void Bench::run(int deals, int startWaitMs)
         window->devicePixelRatioF(), runs, BenchClock::residentKiB() / 1024.0);
     std::printf(
         "%-44s %9s %9s %9s %7s\n", "interaction", "frame ms", "frame CPU", "CPU ms", "passes");
+
+    if (dealAtStart) {
+        measure(
+            "deal Modified Celtic Cross, right after the start", {},
+            [this] { button("celticCrossButton")->click(); }, 1);
+        return;
+    }
 
     // Qt paints the opaque felt with what lies on it in a pass of its own, then again under the
     // window's other widgets: the felt's part counts twice here. An update() of the window alone
@@ -392,6 +400,7 @@ int main(int argc, char *argv[])
     const auto onlyAt = args.indexOf(u"--only"_s);
     Bench bench(app, intArgument(args, u"--runs"_s, 11),
         onlyAt >= 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString());
-    bench.run(intArgument(args, u"--deals"_s, 1000), intArgument(args, u"--start-wait"_s, 500));
+    bench.run(intArgument(args, u"--deals"_s, 1000), intArgument(args, u"--start-wait"_s, 500),
+        args.contains(u"--deal-at-start"_s));
     return 0;
 }

@@ -223,6 +223,9 @@ void TestCaches::broughtPicturesAreFreshRenders()
     pictures->bring(paths, wanted);
     QVERIFY(brought.wait(10000));
     QVERIFY(!pictures->isBringing());
+    // Said once for the run, by whichever of its pictures came last.
+    QTest::qWait(100);
+    QCOMPARE(brought.size(), 1);
     for (int i : { 3, 30, 77 }) {
         const auto &card = Deck::instance().cards.at(i);
         QVERIFY(pictures->holdsScaled(Deck::imagePathFor(card), wanted));

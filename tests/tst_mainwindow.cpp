@@ -357,9 +357,13 @@ void TestMainWindow::dealRightAfterAResizeShowsFreshPictures()
 // out of sight: the start page and the table stay as they were.
 void TestMainWindow::preparingForTheFirstDealShowsNothing()
 {
-    makeWindow();
-    const auto startPage = window->findChild<QTextBrowser *>(u"detailBrowser"_s)->toHtml();
+    // The pictures may all be brought while the window is first shown.
     QSignalSpy brought(&*pictures, &CardPictures::broughtAll);
+    window = std::make_unique<MainWindow>();
+    window->resize(windowForFelt1000x800);
+    const auto startPage = window->findChild<QTextBrowser *>(u"detailBrowser"_s)->toHtml();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_VERIFY_WITH_TIMEOUT(!brought.isEmpty(), 20000);
     QTest::qWait(50);
     QCOMPARE(window->findChild<QTextBrowser *>(u"detailBrowser"_s)->toHtml(), startPage);

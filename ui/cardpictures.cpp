@@ -129,13 +129,12 @@ void CardPictures::jobFinished(const QString &key, QFutureWatcher<Made> *watcher
         return;
     const auto job = *found;
     jobs.erase(found);
-    if (key != broughtKey) {
+    if (!broughtKeys.remove(key)) {
         take(job, watcher->future().takeResult(), false);
         return;
     }
     // A picture for a run since started at another size is of no more use.
     const bool kept = job.size != bringSize || take(job, watcher->future().takeResult(), true);
-    broughtKey.clear();
     if (!kept)
         bringQueue.clear();
     bringNext();
@@ -150,10 +149,8 @@ void CardPictures::takeFinished(const QString &key)
     jobs.erase(found);
     take(job, job.watcher->future().takeResult(), false);
     // The run goes on once its job's watcher has finished.
-    if (key == broughtKey) {
-        broughtKey.clear();
+    if (broughtKeys.remove(key))
         QMetaObject::invokeMethod(this, &CardPictures::bringNext, Qt::QueuedConnection);
-    }
 }
 
 void CardPictures::dropJob(const QString &key)
@@ -220,25 +217,23 @@ void CardPictures::bring(const QStringList &paths, const PictureSize &size)
     dropScaledAtOtherSizes(paths, size);
     bringQueue = paths;
     bringSize = upright(size);
-    if (!isBringing())
-        bringNext();
+    bringNext();
 }
 
 void CardPictures::bringNext()
 {
-    if (isBringing())
-        return;
-    while (!bringQueue.isEmpty()) {
+    while (!bringQueue.isEmpty() && broughtKeys.size() < pool.maxThreadCount()) {
         const auto path = bringQueue.takeFirst();
         const auto file = fileKey(path);
         const auto key = scaledKey(file, bringSize);
         if (scaledPictures.contains(key) || jobs.contains(key))
             continue;
-        broughtKey = key;
+        broughtKeys.insert(key);
         start(key, path, file, bringSize);
-        return;
     }
-    emit broughtAll();
+    // The queue is empty once nothing is under way; said by the last of the run's jobs to end.
+    if (!isBringing())
+        emit broughtAll();
 }
 
 QPixmap CardPictures::decoded(const QString &path)
@@ -357,5 +352,5 @@ void CardPictures::clear()
     for (const auto &key : pending)
         dropJob(key);
     bringQueue.clear();
-    broughtKey.clear();
+    broughtKeys.clear();
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
@@ -50,12 +51,12 @@ public:
     // Starts decoding and scaling the file's upright picture for this size on the pool, to be
     // kept for scaled(path, size).
     void fetchScaled(const QString &path, const PictureSize &size);
-    // Brings these files' upright pictures at this size one after another, in place of any run
-    // before; the files' pictures at other sizes make room first. Only the scaled pictures are
-    // kept, and the run stops where their budget is full: it pushes nothing out. broughtAll()
-    // says when it has ended.
+    // Brings these files' upright pictures at this size, as many at once as the pool has
+    // threads, in place of any run before; the files' pictures at other sizes make room first.
+    // Only the scaled pictures are kept, and the run stops where their budget is full: it pushes
+    // nothing out. broughtAll() says when it has ended.
     void bring(const QStringList &paths, const PictureSize &size);
-    bool isBringing() const { return !broughtKey.isEmpty(); }
+    bool isBringing() const { return !broughtKeys.isEmpty(); }
 
     // Whether decoded(path) would answer without decoding here: kept, or on its way.
     bool holdsDecoded(const QString &path) const;
@@ -109,8 +110,8 @@ private:
     QHash<QString, Job> jobs;
     QStringList bringQueue;
     PictureSize bringSize;
-    // The key of the job of the run under way; empty when no run is under way.
-    QString broughtKey;
+    // The keys of the run's jobs under way; empty when no run is under way.
+    QSet<QString> broughtKeys;
     // Last, so that it is gone first: its threads end before the rest goes.
     QThreadPool pool;
 };

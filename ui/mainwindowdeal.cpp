@@ -80,7 +80,7 @@ void MainWindow::decodeDealtPicturesAhead()
 }
 
 // Every card's picture at the size the felt shows cards, so that no deal decodes one: once the
-// window has kept a size for a second after it was shown or resized. The pictures are as large
+// window has kept a size for a moment after it was shown or resized. The pictures are as large
 // as the window, so they are kept at one size only; those already kept are passed over.
 void MainWindow::prefetchPictures()
 {
@@ -109,10 +109,9 @@ void MainWindow::startAfterRest(QTimer *&timer, int ms, const std::function<void
     if (!timer) {
         timer = new QTimer(this);
         timer->setSingleShot(true);
-        timer->setInterval(ms);
         connect(timer, &QTimer::timeout, this, action);
     }
-    timer->start();
+    timer->start(ms);
 }
 
 void MainWindow::refreshControls()

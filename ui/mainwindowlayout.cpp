@@ -55,8 +55,10 @@ void MainWindow::showEvent(QShowEvent *event)
     // window later resizes it, and the resize lays the table out again.
     settleAfterShow();
     followScreen();
-    // The deck's pictures are brought once the window has kept its size for a moment.
-    startAfterRest(sizeKept, 1000, [this] { prefetchPictures(); });
+    // The deck's pictures are brought once the window has kept its size for a moment: shortly
+    // after the start, where a deal may soon follow, and longer after a resize, which may be a
+    // step of a drag. Not at once: the first frame would share the processor with them.
+    startAfterRest(sizeKept, 200, [this] { prefetchPictures(); });
 }
 
 // The pictures are drawn at the device pixels of the screen the window is on: a move to a screen
