@@ -8,7 +8,6 @@
 // bench_startup --child [--trace] T0, with T0 a BenchClock::wallNs time (CLOCK_MONOTONIC).
 
 #include "benchsupport.h"
-#include "testsupport.h"
 #include "ui/appfonts.h"
 #include "ui/appidentity.h"
 #include "ui/cardpictures.h"
@@ -17,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -120,7 +121,9 @@ int main(int argc, char *argv[])
         app.setTracing(tracing);
         BenchClock::traceStep(tracing, t0, "main reached", mainReached);
         BenchClock::traceStep(tracing, t0, "application made");
-        useTemporarySettings();
+        // Not the shared temporary settings: the child ends without removing them.
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         setupApplicationIdentity(app);
         BenchClock::traceStep(tracing, t0, "identity set");
         fontConfig.wait();
@@ -131,7 +134,7 @@ int main(int argc, char *argv[])
         window.show();
         BenchClock::traceStep(tracing, t0, "window shown");
         app.traceFrom(t0);
-        reportStartAndExit(app, t0);
+        reportStartAndExit(app, t0, [&settings] { settings.remove(); });
         return app.exec();
     }
     QCoreApplication app(argc, argv);

@@ -149,11 +149,13 @@ bool FrameWatchApplication::notify(QObject *receiver, QEvent *event)
 }
 
 // Reports the first and the settled frame, in milliseconds after t0, once 400 ms passed
-// without a paint; exits without tearing down, as the figures are taken.
-void reportStartAndExit(FrameWatchApplication &app, qint64 t0)
+// without a paint; exits without tearing down, as the figures are taken, once beforeExit has
+// removed what the start left behind.
+void reportStartAndExit(
+    FrameWatchApplication &app, qint64 t0, const std::function<void()> &beforeExit)
 {
     auto *poll = new QTimer(&app);
-    QObject::connect(poll, &QTimer::timeout, [&app, t0] {
+    QObject::connect(poll, &QTimer::timeout, [&app, t0, beforeExit] {
         const auto &ends = app.passEnds();
         const auto now = BenchClock::wallNs();
         if (ends.isEmpty() || now - ends.last() < 400000000)
@@ -161,6 +163,8 @@ void reportStartAndExit(FrameWatchApplication &app, qint64 t0)
         std::printf("%.2f %.2f %lld", (ends.first() - t0) / 1e6, (ends.last() - t0) / 1e6,
             (long long)BenchClock::peakResidentKiB());
         std::fflush(stdout);
+        if (beforeExit)
+            beforeExit();
         _exit(0);
     });
     poll->start(10);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 // Clocks and memory figures for the benchmarks.
 namespace BenchClock {
 // Monotonic wall time, shared by every process of the machine.
@@ -62,5 +64,6 @@ private:
 
 // For the start-up benchmark: once 400 ms passed without a paint, prints the end of the first
 // and of the last paint pass in milliseconds after t0 (a BenchClock::wallNs time) and the peak
-// resident memory in KiB, then exits at once, without tearing down.
-void reportStartAndExit(FrameWatchApplication &app, qint64 t0);
+// resident memory in KiB, then runs beforeExit and exits at once, without tearing down.
+void reportStartAndExit(
+    FrameWatchApplication &app, qint64 t0, const std::function<void()> &beforeExit = {});

@@ -432,7 +432,7 @@ void TestMainWindow::emptyTableShowsTheIdleCard_data()
 {
     QTest::addColumn<bool>("startedAhead");
     QTest::newRow("window alone") << false;
-    QTest::newRow("picture started before the window, as main does") << true;
+    QTest::newRow("picture started before the window") << true;
 }
 
 void TestMainWindow::emptyTableShowsTheIdleCard()
