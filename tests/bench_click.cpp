@@ -147,7 +147,7 @@ int main(int argc, char *argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("the window was not exposed");
-    // The deck's pictures are brought once the window kept its size for a second.
+    // Until the deck's pictures, brought shortly after the window is shown, are all kept.
     runEventsFor(1500);
     std::printf("device pixel ratio %.2f, %d runs, medians\n", window.devicePixelRatioF(), runs);
     std::printf("%-52s %9s %9s %10s\n", "click", "frame ms", "frame CPU", "from click");
