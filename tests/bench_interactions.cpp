@@ -322,15 +322,23 @@ void Bench::run(int deals, int startWaitMs, bool dealAtStart)
     measure("deal Modified Celtic Cross, reversed too", {},
         [this] { button("celticCrossButton")->click(); });
     // After the window took a size it had not had before: the cards' pictures are not yet kept
-    // at that size.
-    int newSize = 0;
+    // at that size. Smaller at each step, as the cards stop growing from about 1510 x 1005 on.
+    int smaller = 0;
+    const auto shrink = [this, &smaller] {
+        ++smaller;
+        window->resize(1490 - 7 * smaller, 995 - 5 * smaller);
+    };
+    measure("deal Modified Celtic Cross, after a resize", shrink,
+        [this] { button("celticCrossButton")->click(); });
+    // As when the window is maximised and a spread dealt soon after.
     measure(
-        "deal Modified Celtic Cross, after a resize",
-        [this, &newSize] {
-            ++newSize;
-            window->resize(1500 + 7 * newSize, 1000 + 5 * newSize);
+        "deal Modified Celtic Cross, 700 ms after a resize",
+        [this, &shrink] {
+            shrink();
+            runEventsFor(700 - settleMs);
         },
         [this] { button("celticCrossButton")->click(); });
+    int newSize = 0;
     // The same once the window has kept its new size a moment: the pictures are brought at it.
     measure(
         "deal Modified Celtic Cross, once a new size was kept",

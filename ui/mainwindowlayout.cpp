@@ -113,8 +113,9 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         return;
     windowSizeLaidOut = size();
     fitTable();
-    // Once the user has stopped resizing, not at every step of a drag.
-    startAfterRest(sizeKept, 1000, [this] { prefetchPictures(); });
+    // Once the user has stopped resizing, not at every step of a drag; soon enough that a deal
+    // that follows a maximise finds them.
+    startAfterRest(sizeKept, 400, [this] { prefetchPictures(); });
 }
 
 // The felt follows the window's size, and its layout's: the window's own resize lays the table
