@@ -33,8 +33,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int settleMs = 300;
-
 struct Figures
 {
     QList<double> frameMs;

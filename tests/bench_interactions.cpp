@@ -40,8 +40,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int settleMs = 300;
-
 struct Figures
 {
     QList<double> frameMs;

@@ -24,6 +24,8 @@ double median(QList<double> values);
 void traceStep(bool tracing, qint64 t0, const char *name, qint64 at = wallNs());
 } // namespace BenchClock
 
+// The rest after an action in which the fades, layouts and repaints it set going end.
+constexpr int settleMs = 300;
 // Runs the event loop for ms milliseconds, as the program's own loop would run meanwhile.
 void runEventsFor(int ms);
 // The number after the option `name` among the arguments, or the fallback when it is not given.
