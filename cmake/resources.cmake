@@ -93,9 +93,14 @@ if(TARGET nivola-card-renderer OR NIVOLA_PREDRAWN_ART)
             VERBATIM)
     endif()
     set(NIVOLA_ICON_OUTPUTS ${icon_outputs})
+    # The main window's own icon takes the sizes up to 256.
+    set(window_icon_files)
+    foreach(size 16 24 32 48 64 128 256)
+        list(APPEND window_icon_files "${NIVOLA_GEN_DIR}/icons/${size}.png")
+    endforeach()
     nivola_add_binary_resources(nivola-pictures
         BASE "${NIVOLA_GEN_DIR}"
-        FILES ${picture_outputs} "${NIVOLA_GEN_DIR}/app-icon.png")
+        FILES ${picture_outputs} "${NIVOLA_GEN_DIR}/app-icon.png" ${window_icon_files})
 else()
     add_library(nivola-pictures INTERFACE)
 endif()

@@ -281,28 +281,43 @@ void TestCaches::bringingStartedAgainKeepsEachSizeRight()
 
 void TestCaches::lazyIconDrawsAsTheFile_data()
 {
+    QTest::addColumn<QStringList>("files");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QIcon::Mode>("mode");
-    QTest::newRow("16, ratio 1") << QSize(16, 16) << 1.0 << QIcon::Normal;
-    QTest::newRow("48 × 32, ratio 1") << QSize(48, 32) << 1.0 << QIcon::Normal;
-    QTest::newRow("64, ratio 2") << QSize(64, 64) << 2.0 << QIcon::Normal;
-    QTest::newRow("256, ratio 1.5") << QSize(256, 256) << 1.5 << QIcon::Normal;
-    QTest::newRow("its own size") << QSize(1024, 1024) << 1.0 << QIcon::Normal;
-    QTest::newRow("larger than itself") << QSize(1500, 1500) << 1.0 << QIcon::Normal;
-    QTest::newRow("32, disabled") << QSize(32, 32) << 1.0 << QIcon::Disabled;
-    QTest::newRow("32, selected") << QSize(32, 32) << 1.0 << QIcon::Selected;
+    const QStringList appIcon { u":/app-icon.png"_s };
+    QTest::newRow("16, ratio 1") << appIcon << QSize(16, 16) << 1.0 << QIcon::Normal;
+    QTest::newRow("48 × 32, ratio 1") << appIcon << QSize(48, 32) << 1.0 << QIcon::Normal;
+    QTest::newRow("64, ratio 2") << appIcon << QSize(64, 64) << 2.0 << QIcon::Normal;
+    QTest::newRow("256, ratio 1.5") << appIcon << QSize(256, 256) << 1.5 << QIcon::Normal;
+    QTest::newRow("its own size") << appIcon << QSize(1024, 1024) << 1.0 << QIcon::Normal;
+    QTest::newRow("larger than itself") << appIcon << QSize(1500, 1500) << 1.0 << QIcon::Normal;
+    QTest::newRow("32, disabled") << appIcon << QSize(32, 32) << 1.0 << QIcon::Disabled;
+    QTest::newRow("32, selected") << appIcon << QSize(32, 32) << 1.0 << QIcon::Selected;
+    // Out of order, one missing: the sizes keep the files' order, and each size is drawn from
+    // the file QIcon picks.
+    const QStringList several { u":/icons/64.png"_s, u":/icons/16.png"_s, u":/no-such-icon.png"_s,
+        u":/icons/256.png"_s, u":/icons/32.png"_s };
+    QTest::newRow("several, one of them") << several << QSize(32, 32) << 1.0 << QIcon::Normal;
+    QTest::newRow("several, between two") << several << QSize(40, 40) << 1.0 << QIcon::Normal;
+    QTest::newRow("several, below all") << several << QSize(10, 10) << 1.0 << QIcon::Normal;
+    QTest::newRow("several, above all") << several << QSize(300, 300) << 1.0 << QIcon::Normal;
+    QTest::newRow("several, 48 × 20") << several << QSize(48, 20) << 1.0 << QIcon::Normal;
+    QTest::newRow("several, 64, ratio 2") << several << QSize(64, 64) << 2.0 << QIcon::Normal;
+    QTest::newRow("several, disabled") << several << QSize(24, 24) << 1.0 << QIcon::Disabled;
 }
 
-// Whatever is asked of it, the lazy icon answers as the icon Qt makes of the file.
+// Whatever is asked of it, the lazy icon answers as the icon Qt makes of the files.
 void TestCaches::lazyIconDrawsAsTheFile()
 {
+    QFETCH(QStringList, files);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     QFETCH(QIcon::Mode, mode);
-    const auto path = u":/app-icon.png"_s;
-    const QIcon expected(path);
-    const auto icon = lazyIcon(path);
+    QIcon expected;
+    for (const auto &file : std::as_const(files))
+        expected.addFile(file);
+    const auto icon = lazyIcon(files);
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(mode), expected.availableSizes(mode));
     QCOMPARE(icon.actualSize(size, mode), expected.actualSize(size, mode));

@@ -76,6 +76,7 @@ private slots:
     void cleanup();
 
     void widgetTree();
+    void windowIconHoldsTheSizesDesktopsDraw();
     void startsWithoutWritingSettings();
     void restoresSavedSwitches();
     void eachSpreadDealsDifferentCards_data();
@@ -164,6 +165,17 @@ void TestMainWindow::widgetTree()
     QCOMPARE(felt->size(), QSize(1000, 800));
     QCOMPARE(controls->geometry(), QRect(0, 800 - 96, 1000, 80));
     QCOMPARE(window->findChild<QWidget *>(u"cardLayer"_s)->geometry(), QRect(0, 0, 1000, 800));
+}
+
+// On X11 Qt sends every size of the window's icon to the server: the window's own icon stops at
+// the sizes desktops draw, where the application's would send its 1024 × 1024 picture again.
+void TestMainWindow::windowIconHoldsTheSizesDesktopsDraw()
+{
+    MainWindow unshown;
+    QList<QSize> sizes;
+    for (const int side : { 16, 24, 32, 48, 64, 128, 256 })
+        sizes.append(QSize(side, side));
+    QCOMPARE(unshown.windowIcon().availableSizes(), sizes);
 }
 
 void TestMainWindow::startsWithoutWritingSettings()

@@ -20,3 +20,11 @@ void setupApplicationIdentity(QApplication &app)
     // Lets the desktop match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QString::fromUtf16(AppConfig::appId));
 }
+
+QIcon windowSizedIcon()
+{
+    QStringList files;
+    for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
+        files.append(u":/icons/%1.png"_s.arg(size));
+    return lazyIcon(files);
+}

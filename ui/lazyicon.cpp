@@ -4,38 +4,59 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 namespace {
 
-// What every copy of one lazy icon shares: the file and, once wanted, its size from the header
-// (invalid when the file cannot be read) and the icon of its decoded picture.
+// What every copy of one lazy icon shares: the files and, once wanted, their sizes from the
+// headers (the files that cannot be read left out) and the icon of their decoded pictures.
 struct LazyPicture
 {
-    QString path;
-    std::optional<QSize> headerSize;
+    QStringList paths;
+    std::optional<QList<QSize>> headerSizes;
     std::optional<QIcon> icon;
 
-    QSize size()
+    const QList<QSize> &sizes()
     {
-        if (!headerSize) {
-            const QImageReader header(path);
-            headerSize = header.canRead() ? header.size() : QSize();
+        if (!headerSizes) {
+            headerSizes.emplace();
+            for (const auto &path : std::as_const(paths)) {
+                const QImageReader header(path);
+                if (header.canRead())
+                    headerSizes->append(header.size());
+            }
         }
-        return *headerSize;
+        return *headerSizes;
+    }
+
+    // Fitted into any size, the largest of pictures of one shape gives what QIcon's choice of
+    // them gives.
+    QSize largest()
+    {
+        const auto area = [](const QSize &s) {
+            return qint64(s.width()) * s.height();
+        };
+        const auto &all = sizes();
+        const auto found = std::max_element(all.cbegin(), all.cend(),
+            [&area](const QSize &a, const QSize &b) { return area(a) < area(b); });
+        return found == all.cend() ? QSize() : *found;
     }
 
     const QIcon &decoded()
     {
-        if (!icon)
-            icon = QIcon(QPixmap::fromImage(QImageReader(path).read()));
+        if (!icon) {
+            icon.emplace();
+            for (const auto &path : std::as_const(paths))
+                icon->addFile(path);
+        }
         return *icon;
     }
 };
 
-// Answers what it can from the size alone, as Qt's own engine for a single picture does, and
-// hands drawing to the icon of the decoded picture.
+// Answers what it can from the sizes alone, as Qt's own engine for pictures does, and hands
+// drawing to the icon of the decoded pictures.
 class LazyIconEngine : public QIconEngine
 {
 public:
@@ -43,7 +64,7 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        auto actual = picture->size();
+        auto actual = picture->largest();
         if (!actual.isValid())
             return {};
         if (actual.width() > size.width() || actual.height() > size.height())
@@ -53,8 +74,8 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        if (mode == QIcon::Normal && state == QIcon::Off && picture->size().isValid())
-            return { picture->size() };
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            return picture->sizes();
         return {};
     }
 
@@ -78,9 +99,9 @@ private:
 
 } // namespace
 
-QIcon lazyIcon(const QString &path)
+QIcon lazyIcon(const QStringList &paths)
 {
     auto picture = std::make_shared<LazyPicture>();
-    picture->path = path;
+    picture->paths = paths;
     return QIcon(new LazyIconEngine(picture));
 }

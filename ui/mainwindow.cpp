@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "deck/deck.h"
+#include "ui/appidentity.h"
 #include "ui/cardview.h"
 #include "ui/feltview.h"
 #include "ui/readingpanel.h"
@@ -64,6 +65,7 @@ QFont titleFont()
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(u"Nivola Tarot"_s);
+    setWindowIcon(windowSizedIcon());
     resize(1600, 1050);
     setMinimumSize(900, 700);
 
