@@ -8,6 +8,7 @@
 // bench_startup --child [--trace] T0, with T0 a BenchClock::wallNs time (CLOCK_MONOTONIC).
 
 #include "benchsupport.h"
+#include "deck/deck.h"
 #include "ui/appfonts.h"
 #include "ui/appidentity.h"
 #include "ui/cardpictures.h"
@@ -117,6 +118,7 @@ int main(int argc, char *argv[])
         FontConfigAhead fontConfig;
         FrameWatchApplication app(argc, argv);
         CardPictures pictures;
+        pictures.fetch(Deck::wheelOfFortunePicture());
         const bool tracing = args.contains(u"--trace"_s);
         app.setTracing(tracing);
         BenchClock::traceStep(tracing, t0, "main reached", mainReached);
