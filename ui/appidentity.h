@@ -7,7 +7,8 @@ class QIcon;
 void setupApplicationIdentity(QApplication &app);
 
 // The application's icon in the sizes a title bar, a task bar or a window switcher draws, for the
-// main window. On X11 Qt hands the server every size of a window's icon, and a window without an
-// icon of its own was given the application's 1024 × 1024 picture twice: the second 4 MB, and the
-// window manager's work on it, held the first frame back by about 15 ms.
+// main window. A window without an icon of its own uses the application's 1024 × 1024 picture:
+// on X11 Qt sent it to the server a second time, 4 MB more for the server and the window manager
+// before the first frame; on Wayland Qt's own title bar decoded it to draw it small. Each cost
+// about 10–15 ms of the start.
 QIcon windowSizedIcon();
