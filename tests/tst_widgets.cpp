@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -361,11 +363,21 @@ void TestWidgets::feltPaint()
     const QColor surround(0x2B160Cu);
     for (const auto &point : { QPoint(0, 0), QPoint(13, 400), QPoint(500, 786), QPoint(999, 799) })
         QCOMPARE(logicalPixel(first, point).rgb(), surround.rgb());
-    // Lit from the middle, darker toward the edges.
-    const auto centre = logicalPixel(first, QPointF(499, 399));
-    const auto edge = logicalPixel(first, QPointF(20, 400));
-    QVERIFY(centre.green() > edge.green());
-    QVERIFY(qAbs(centre.green() - 0x7A) <= 6);
+    // Lit from the middle, darker toward the edges. A speck may fall on any one pixel: the
+    // cloth's own shade is the middle one of a small patch.
+    const auto clothGreen = [&first](const QPointF &at) {
+        const auto middle = (at * first.devicePixelRatio()).toPoint();
+        QList<int> greens;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx)
+                greens.append(first.pixelColor(middle + QPoint(dx, dy)).green());
+        }
+        std::nth_element(greens.begin(), greens.begin() + greens.size() / 2, greens.end());
+        return greens.at(greens.size() / 2);
+    };
+    const int centre = clothGreen(QPointF(499, 399));
+    QVERIFY(centre > clothGreen(QPointF(20, 400)));
+    QVERIFY(qAbs(centre - 0x7A) <= 6);
     // The specks fall somewhere else on every paint.
     QVERIFY(first != second);
 }
