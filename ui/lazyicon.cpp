@@ -35,12 +35,11 @@ struct LazyPicture
     // them gives.
     QSize largest()
     {
-        const auto area = [](const QSize &s) {
-            return qint64(s.width()) * s.height();
-        };
         const auto &all = sizes();
-        const auto found = std::max_element(all.cbegin(), all.cend(),
-            [&area](const QSize &a, const QSize &b) { return area(a) < area(b); });
+        const auto found
+            = std::max_element(all.cbegin(), all.cend(), [](const QSize &a, const QSize &b) {
+                  return a.width() * a.height() < b.width() * b.height();
+              });
         return found == all.cend() ? QSize() : *found;
     }
 
