@@ -1,5 +1,6 @@
 #include "book/bookpages.h"
 #include "book/cardentry.h"
+#include "book/programlink.h"
 #include "deck/deck.h"
 #include "reading/readingdocument.h"
 #include "reading/readingtext.h"
@@ -381,6 +382,13 @@ void TestBookPages::everyLinkLeadsToAPage()
     const auto pages = shippedPages();
     for (const auto &fileName : pages) {
         for (const auto &href : hrefsOf(BookPages::readPage(bookFolder + u'/' + fileName))) {
+            // The program's own links work its controls instead of leading to a page.
+            if (QUrl(href).scheme() == QStringView(ProgramLink::scheme)) {
+                QVERIFY2(ProgramLink::actionOf(QUrl(href)),
+                    qPrintable(
+                        fileName + u" links to "_s + href + u", no action of the program"_s));
+                continue;
+            }
             const auto target = linkedPage(href);
             QVERIFY2(pages.contains(target),
                 qPrintable(fileName + u" links to "_s + href + u", no page of the book"_s));

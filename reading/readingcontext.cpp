@@ -1,0 +1,21 @@
+#include "reading/readingcontext.h"
+
+#include <QLocale>
+
+using namespace Qt::Literals::StringLiterals;
+
+QStringList readingContextLines(const ReadingContext &context)
+{
+    // The program's texts are English, so its dates are too, whatever the system's locale.
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const auto onOff = [](bool on) {
+        return on ? u"on"_s : u"off"_s;
+    };
+    QStringList lines { u"%1 · Major Arcana %2 · Reversal %3"_s.arg(
+        english.toString(context.madeAt, u"d MMMM yyyy, HH:mm"_s), onOff(context.majorOnly),
+        onOff(context.allowReversed)) };
+    const auto question = context.question.simplified();
+    if (!question.isEmpty())
+        lines.append(u"Question: %1"_s.arg(question));
+    return lines;
+}
