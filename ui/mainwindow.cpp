@@ -76,6 +76,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     buildWidgets();
     showPanel(true);
     installKeys();
+    installReadingKeys();
 }
 
 void MainWindow::buildWidgets()

@@ -3,6 +3,7 @@
 #include "book/booknavigator.h"
 #include "deck/card.h"
 #include "deck/dealtcard.h"
+#include "reading/readingcontext.h"
 #include "ui/tablecontroller.h"
 
 #include <QList>
@@ -20,8 +21,10 @@ class QPrinter;
 class QPushButton;
 class QScreen;
 class QTextBrowser;
+class ReadingFiles;
 class ReadingPanel;
 class Switch;
+struct SavedReading;
 
 // The program's one window: the felt with its cards on the left, the text panel on the right.
 class MainWindow : public QMainWindow
@@ -39,6 +42,7 @@ public:
     const QString &openEntryId() const { return navigator.openEntryId(); }
     bool dealsMajorsOnly() const { return majorOnly; }
     bool dealsReversed() const { return allowReversed; }
+    const ReadingContext &currentReadingContext() const { return readingContext; }
 
     // Prints the reading of the spread on the table; nothing when the table is empty.
     void printReading(QPrinter *printer) const;
@@ -50,11 +54,14 @@ public slots:
     void toggleBooks();
     void onCardClicked(Card card, bool reversed);
     void clearTable();
+    // The user's own cards: the dialog that lays them out, then the table as a deal of them.
+    void layOutCards();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void buildWidgets();
@@ -62,6 +69,8 @@ private:
     QWidget *buildSwitchRow(const QString &caption, Switch **toggle, bool checked);
     QLabel *buildFeltLabel(const QString &text);
 
+    // What a deal does once its cards are drawn, for any cards of a spread of n.
+    void putOnTable(int n, const DealtCards &spread);
     void showPanel(bool forceStartPage);
     void closeBook();
     void refreshControls();
@@ -100,6 +109,15 @@ private:
     void printReadingWithDialog();
     void showPanelMenu(const QPoint &pos);
 
+    // Laying out one's own cards, the question, and reading files.
+    void installReadingKeys();
+    void refreshReadingActions();
+    QList<QAction *> readingFileActions() const;
+    void layOutReading(const SavedReading &reading);
+    void askQuestion();
+    void saveReading();
+    void openReading();
+
     FeltView *felt = nullptr;
     QWidget *cardLayer = nullptr;
     QTextBrowser *detailBrowser = nullptr;
@@ -118,6 +136,9 @@ private:
     QWidget *controlsBar = nullptr;
     bool majorOnly = false;
     bool allowReversed = false;
+    // When the reading on the table was made, with which switches, and its question.
+    ReadingContext readingContext;
+    ReadingFiles *readingFiles = nullptr;
     bool preparedForFirstDeal = false;
     // Shown while the felt was too small for a spread: its next resize settles the table.
     bool settleOnFeltResize = false;
@@ -138,4 +159,9 @@ private:
     QAction *copyKeyAction = nullptr;
     QAction *copyReadingAction = nullptr;
     QAction *printAction = nullptr;
+    QAction *layOutAction = nullptr;
+    QAction *questionAction = nullptr;
+    QAction *openReadingAction = nullptr;
+    QAction *saveReadingAction = nullptr;
+    QAction *readingFilesSeparator = nullptr;
 };

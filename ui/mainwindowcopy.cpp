@@ -27,9 +27,11 @@ void MainWindow::printReadingWithDialog()
     readingPanel->printWithDialog(currentSpreadSize(), dealt());
 }
 
-// The panel's own menu, and with a reading on the table the two ways of keeping it.
+// The panel's own menu, with a reading on the table the two ways of keeping it, and the reading
+// files.
 void MainWindow::showPanelMenu(const QPoint &pos)
 {
-    readingPanel->showMenu(
-        pos, dealt().isEmpty() ? QList<QAction *>() : QList { copyReadingAction, printAction });
+    readingPanel->showMenu(pos,
+        (dealt().isEmpty() ? QList<QAction *>() : QList { copyReadingAction, printAction })
+            + readingFileActions());
 }

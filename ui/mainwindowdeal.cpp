@@ -11,6 +11,7 @@
 #include "ui/cardview.h"
 #include "ui/switch.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -35,7 +36,14 @@ void MainWindow::deal(int n)
         = dealCards(deck.cards, n, majorOnly, allowReversed, *QRandomGenerator::global());
     if (spread.isEmpty())
         return;
+    // A question asked stays for the deals that follow, until it is changed.
+    readingContext
+        = { QDateTime::currentDateTime(), majorOnly, allowReversed, readingContext.question };
+    putOnTable(n, spread);
+}
 
+void MainWindow::putOnTable(int n, const DealtCards &spread)
+{
     table->deal(n, spread, entryOpen() ? openEntryId() : QString());
     linkedPictureAhead.clear();
     if (entryOpen())

@@ -94,6 +94,7 @@ void MainWindow::refreshAssistance()
     copyKeyAction->setEnabled(reading);
     copyReadingAction->setEnabled(reading);
     printAction->setEnabled(reading);
+    refreshReadingActions();
     table->describe();
     readingPanel->describe(navigator, currentSpreadSize(), reading);
 }
