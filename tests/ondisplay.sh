@@ -77,6 +77,10 @@ wayland)
     wait_for "$runtime/nivola-wayland" weston || { cat "$runtime/weston.log" >&2; exit 1; }
     export WAYLAND_DISPLAY=nivola-wayland
     export QT_QPA_PLATFORM=wayland
+    # The headless compositor has no seat, and Qt's text-input context then crashes when the
+    # focus leaves a text field (it commits through an input device that is not there); a real
+    # session always has a seat. No input method is used here.
+    export QT_IM_MODULE=none
     unset DISPLAY QT_SCALE_FACTOR
     ;;
 *)

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -13,8 +14,25 @@ namespace {
 QSize cellSize()
 {
     const auto picture = PickerCards::pictureSize();
-    return { picture.width() + 32, picture.height() + 44 };
+    return { picture.width() + 40, picture.height() + 44 };
 }
+
+// Left to itself an item of a picture above its text wraps the text at the picture's width, which
+// breaks the longer names ("The Hierophant") in the middle of a word; each item takes its
+// cell instead, less a margin.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(QListView *view) : QStyledItemDelegate(view), view(view) { }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return view->gridSize() - QSize(4, 4);
+    }
+
+private:
+    QListView *view;
+};
 
 } // namespace
 
@@ -30,6 +48,7 @@ CardGridView::CardGridView(QWidget *parent) : QListView(parent)
     setTextElideMode(Qt::ElideRight);
     setIconSize(PickerCards::pictureSize());
     setGridSize(cellSize());
+    setItemDelegate(new CellDelegate(this));
     setSpacing(0);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
@@ -49,17 +68,12 @@ CardGridView::CardGridView(QWidget *parent) : QListView(parent)
 
 int CardGridView::columnsFor(int width) const
 {
-    return std::max(1, (width - 2 * frameWidth()) / gridSize().width());
+    return std::max(1, (width - 2 * frameWidth()) / cellSize().width());
 }
 
 int CardGridView::visibleCount() const
 {
-    if (!model())
-        return 0;
-    int count = 0;
-    for (int row = 0; row < model()->rowCount(); ++row)
-        count += !isRowHidden(row);
-    return count;
+    return model() ? model()->rowCount() : 0;
 }
 
 bool CardGridView::hasHeightForWidth() const
@@ -76,69 +90,46 @@ int CardGridView::heightForWidth(int width) const
 
 QSize CardGridView::sizeHint() const
 {
-    const int width = 6 * gridSize().width() + 2 * frameWidth();
+    const int width = 6 * cellSize().width() + 2 * frameWidth();
     return { width, heightForWidth(width) };
 }
 
 QSize CardGridView::minimumSizeHint() const
 {
-    return { gridSize().width() + 2 * frameWidth(), 0 };
+    return { cellSize().width() + 2 * frameWidth(), 0 };
 }
 
 QModelIndex CardGridView::firstAvailable() const
 {
-    if (!model())
-        return {};
-    for (int row = 0; row < model()->rowCount(); ++row) {
+    for (int row = 0; row < visibleCount(); ++row) {
         const auto index = model()->index(row, 0);
-        if (!isRowHidden(row) && (index.flags() & Qt::ItemIsEnabled))
+        if (index.flags() & Qt::ItemIsEnabled)
             return index;
     }
     return {};
 }
 
-void CardGridView::showOnly(const QList<bool> &shown)
+void CardGridView::refit()
 {
-    if (!model())
-        return;
-    bool changed = false;
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        const bool hidden = !shown.value(row);
-        if (isRowHidden(row) != hidden) {
-            setRowHidden(row, hidden);
-            changed = true;
-        }
-    }
-    if (!changed)
-        return;
-    if (currentIndex().isValid() && isRowHidden(currentIndex().row()))
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     doItemsLayout();
     updateGeometry();
 }
 
 void CardGridView::enterAt(int x, bool fromTop)
 {
-    QList<int> rows;
-    for (int row = 0; model() && row < model()->rowCount(); ++row) {
-        if (!isRowHidden(row))
-            rows.append(row);
-    }
-    if (rows.isEmpty())
+    const int count = visibleCount();
+    if (count == 0)
         return;
     const int columns = columnsFor(width());
     const int column = std::clamp(x / gridSize().width(), 0, columns - 1);
-    const int count = int(rows.size());
     const int lastRowStart = (count - 1) / columns * columns;
     const int at = std::min(fromTop ? column : lastRowStart + column, count - 1);
-    selectionModel()->setCurrentIndex(
-        model()->index(rows.at(at), 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(model()->index(at, 0), QItemSelectionModel::NoUpdate);
     setFocus(Qt::OtherFocusReason);
 }
 
-// The arrows move over the shown cards in rows as they stand, and on into the next section at
-// an edge; the cards already laid out are passed over by no key, so that a screen reader can
-// tell where each card is.
+// The arrows move over the cards in rows as they stand, and on into the next section at an edge.
+// They stop at the cards already laid out too, so that a screen reader tells where each card is.
 void CardGridView::keyPressEvent(QKeyEvent *event)
 {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -159,14 +150,9 @@ void CardGridView::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    QList<int> rows;
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        if (!isRowHidden(row))
-            rows.append(row);
-    }
-    const int count = int(rows.size());
+    const int count = visibleCount();
     const int columns = columnsFor(width());
-    const int at = currentIndex().isValid() ? int(rows.indexOf(currentIndex().row())) : -1;
+    const int at = currentIndex().isValid() ? currentIndex().row() : -1;
     const int column = at < 0 ? 0 : at % columns;
     const int x = column * gridSize().width() + gridSize().width() / 2;
     int next = -1;
@@ -201,8 +187,7 @@ void CardGridView::keyPressEvent(QKeyEvent *event)
         next = std::min(at + columns, count - 1);
         break;
     }
-    selectionModel()->setCurrentIndex(
-        model()->index(rows.at(next), 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(model()->index(next, 0), QItemSelectionModel::NoUpdate);
 }
 
 void CardGridView::keyboardSearch(const QString &search)
@@ -213,7 +198,7 @@ void CardGridView::keyboardSearch(const QString &search)
 void CardGridView::focusInEvent(QFocusEvent *event)
 {
     // Left to itself the view would select the first card, which would mean choosing it.
-    if (model() && (!currentIndex().isValid() || isRowHidden(currentIndex().row()))) {
+    if (model() && !currentIndex().isValid()) {
         const auto first = firstAvailable();
         if (first.isValid())
             selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
@@ -224,7 +209,12 @@ void CardGridView::focusInEvent(QFocusEvent *event)
 void CardGridView::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
+    if (event->size().width() == event->oldSize().width())
+        return;
+    // The cells share the width out, so that the rows reach across the section.
+    const int inside = event->size().width() - 2 * frameWidth();
+    setGridSize({ std::max(cellSize().width(), inside / columnsFor(event->size().width())),
+        cellSize().height() });
     // At once rather than a tenth of a second later, so that no frame shows the old columns.
-    if (event->size().width() != event->oldSize().width())
-        doItemsLayout();
+    doItemsLayout();
 }

@@ -3,9 +3,8 @@
 #include <QListView>
 
 // One section of the card picker: the cards of one group as a grid of pictures with their
-// names, as tall as its rows so that the picker's one scroll bar scrolls them all. Rows of other
-// groups and rows the filter leaves out are hidden. Enter, Space and a click pick the current
-// card; Up from the top row and Down from the bottom row leave for the section above or below;
+// names, as tall as its rows so that the picker's one scroll bar scrolls them all. Enter, Space
+// and a click pick the current card; the arrows leave for the section above or below at an edge;
 // typing a name goes to the picker's filter.
 class CardGridView : public QListView
 {
@@ -24,8 +23,8 @@ public:
     void enterAt(int x, bool fromTop);
     // The first available card that is shown, or an invalid index.
     QModelIndex firstAvailable() const;
-    // Hides the rows that are not of this view's group or that the filter leaves out.
-    void showOnly(const QList<bool> &shown);
+    // The cards shown have changed: the view takes the height of its rows.
+    void refit();
 
 signals:
     void pickRequested(const QModelIndex &index);

@@ -2,6 +2,7 @@
 
 #include "ui/cardgridview.h"
 #include "ui/pickercards.h"
+#include "ui/pickersection.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +41,8 @@ CardPicker::CardPicker(const QList<Card> &cards, QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget(scroll);
+    // One sheet behind the headings and the cards.
+    content->setBackgroundRole(QPalette::Base);
     auto *sections = new QVBoxLayout(content);
     sections->setContentsMargins(10, 4, 10, 10);
     sections->setSpacing(2);
@@ -52,8 +55,13 @@ CardPicker::CardPicker(const QList<Card> &cards, QWidget *parent)
         heading->setFont(font);
         heading->setContentsMargins(2, i == 0 ? 4 : 12, 0, 2);
         auto *grid = new CardGridView(content);
+        auto small = grid->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        grid->setFont(small);
         grid->setObjectName(u"cardSection"_s);
-        grid->setModel(model);
+        auto *section = new PickerSection(model, groups.at(i), this);
+        grid->setModel(section);
+        sectionModels.append(section);
         grid->setAccessibleName(groups.at(i));
         grid->setAccessibleDescription(
             u"Enter or Space lays the card out; typing a name filters the cards."_s);
@@ -64,7 +72,7 @@ CardPicker::CardPicker(const QList<Card> &cards, QWidget *parent)
         grids.append(grid);
 
         connect(grid, &CardGridView::pickRequested, this,
-            [this](const QModelIndex &index) { pick(index.row()); });
+            [this, section](const QModelIndex &index) { pick(section->deckRow(index)); });
         connect(
             grid, &CardGridView::leftAbove, this, [this, i](int x) { leaveSection(i, x, false); });
         connect(
@@ -101,32 +109,30 @@ void CardPicker::setPlaced(const QString &chosenId, const QHash<QString, QString
 
 void CardPicker::showChosen()
 {
-    const int row = model->rowOf(chosen);
-    for (auto *grid : std::as_const(grids)) {
-        grid->selectionModel()->clearSelection();
-        if (row >= 0 && !grid->isRowHidden(row))
-            grid->selectionModel()->select(model->index(row), QItemSelectionModel::ClearAndSelect);
+    const auto chosenIndex = model->index(model->rowOf(chosen));
+    for (int i = 0; i < grids.size(); ++i) {
+        auto *selection = grids.at(i)->selectionModel();
+        const auto index = sectionModels.at(i)->mapFromSource(chosenIndex);
+        if (index.isValid())
+            selection->select(index, QItemSelectionModel::ClearAndSelect);
+        else
+            selection->clearSelection();
     }
 }
 
 void CardPicker::applyFilter()
 {
-    const auto text = filter->text();
-    const auto groups = model->groups();
     int shownCount = 0;
     for (int i = 0; i < grids.size(); ++i) {
-        QList<bool> shown;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            shown.append(PickerCards::groupOf(model->card(row)) == groups.at(i)
-                && model->matches(row, text));
-        }
-        grids.at(i)->showOnly(shown);
-        const int count = grids.at(i)->visibleCount();
-        grids.at(i)->setVisible(count > 0);
+        sectionModels.at(i)->setFilterText(filter->text());
+        auto *grid = grids.at(i);
+        const int count = grid->visibleCount();
+        grid->refit();
+        grid->setVisible(count > 0);
         headings.at(i)->setVisible(count > 0);
         shownCount += count;
     }
-    noMatch->setText(u"No card’s name holds “%1”."_s.arg(text.simplified()));
+    noMatch->setText(u"No card’s name holds “%1”."_s.arg(filter->text().simplified()));
     noMatch->setVisible(shownCount == 0);
     // The chosen card may have come back into view.
     showChosen();
@@ -182,10 +188,10 @@ bool CardPicker::eventFilter(QObject *watched, QEvent *event)
         // With a filter typed, Enter lays out the first card it shows rather than the spread.
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && !filter->text().trimmed().isEmpty()) {
-            for (auto *grid : std::as_const(grids)) {
-                const auto first = grid->firstAvailable();
+            for (int i = 0; i < grids.size(); ++i) {
+                const auto first = grids.at(i)->firstAvailable();
                 if (first.isValid()) {
-                    const auto row = first.row();
+                    const auto row = sectionModels.at(i)->deckRow(first);
                     filter->clear();
                     pick(row);
                     break;

@@ -9,6 +9,7 @@
 
 class CardGridView;
 class PickerCards;
+class PickerSection;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -51,5 +52,6 @@ private:
     QScrollArea *scroll = nullptr;
     QList<QLabel *> headings;
     QList<CardGridView *> grids;
+    QList<PickerSection *> sectionModels;
     QString chosen;
 };

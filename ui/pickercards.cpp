@@ -52,6 +52,9 @@ QVariant PickerCards::data(const QModelIndex &index, int role) const
         return card.name;
     case Qt::DecorationRole:
         return picture(index.row(), false);
+    case Qt::TextAlignmentRole:
+        // Names of one line and of two start at the same height under their pictures.
+        return int(Qt::AlignHCenter | Qt::AlignTop);
     case Qt::ToolTipRole:
         return place.isEmpty() ? card.name : u"%1 — already laid out in %2"_s.arg(card.name, place);
     case Qt::AccessibleTextRole:
