@@ -126,6 +126,7 @@ private slots:
     void menusOfTheFeltAndThePanel();
     void keysWaitWhileAnEntryIsOpen();
     void savedReadingOpensInAFreshWindow();
+    void windowGoesWithAFileDialogOpen();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
 
@@ -138,6 +139,7 @@ private:
     void clickCard(LayOutDialog *dialog, const QString &name) const;
     void placeCards(LayOutDialog *dialog, const DealtCards &cards) const;
     QFileDialog *fileDialog(const QString &name) const;
+    void choose(QFileDialog *dialog, const QString &path) const;
     void saveTo(const QString &path);
     void openFrom(MainWindow &on, const QString &path);
 
@@ -249,14 +251,22 @@ QFileDialog *TestReadings::fileDialog(const QString &name) const
     return shown ? dialog : nullptr;
 }
 
+// Types the path into the dialog's name field and accepts it, as the user would.
+void TestReadings::choose(QFileDialog *dialog, const QString &path) const
+{
+    auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog *>(dialog)->accept();
+}
+
 void TestReadings::saveTo(const QString &path)
 {
     press(Qt::Key_S, Qt::ControlModifier);
     auto *dialog = fileDialog(u"saveReadingDialog"_s);
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), u"Save Reading"_s);
-    dialog->selectFile(path);
-    static_cast<QDialog *>(dialog)->accept();
+    choose(dialog, path);
     QTRY_VERIFY(QFile::exists(path));
     QTRY_VERIFY(!window->findChild<QFileDialog *>());
 }
@@ -267,8 +277,7 @@ void TestReadings::openFrom(MainWindow &on, const QString &path)
     auto *dialog = fileDialog(u"openReadingDialog"_s);
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), u"Open Reading"_s);
-    dialog->selectFile(path);
-    static_cast<QDialog *>(dialog)->accept();
+    choose(dialog, path);
     QTRY_VERIFY(!on.findChild<QFileDialog *>());
 }
 
@@ -645,6 +654,15 @@ void TestReadings::savedReadingOpensInAFreshWindow()
     // The switches of the fresh window are its own: opening changes no setting.
     QVERIFY(!fresh->dealsReversed());
     QVERIFY(!QSettings(u"org.nivola.Tarot"_s, u"NivolaTarot"_s).value(u"allowReversed"_s).toBool());
+}
+
+// The file dialog still open goes with the window, and writes no settings of its own then
+// either (cleanup() checks).
+void TestReadings::windowGoesWithAFileDialogOpen()
+{
+    window->deal(1);
+    press(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(fileDialog(u"saveReadingDialog"_s));
 }
 
 void TestReadings::refusedFilesChangeNothing_data()

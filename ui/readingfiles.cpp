@@ -50,6 +50,13 @@ QString filterText()
 
 ReadingFiles::ReadingFiles(QWidget *window) : QObject(window), window(window) { }
 
+ReadingFiles::~ReadingFiles()
+{
+    const auto open = dialogs;
+    for (const auto &dialog : open)
+        discard(dialog);
+}
+
 QString ReadingFiles::startFolder() const
 {
     if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
@@ -65,6 +72,7 @@ QFileDialog *ReadingFiles::makeDialog(bool saving)
         const QtDialogSettingsAway away;
         dialog = new QFileDialog(window);
     }
+    dialogs.append(dialog);
     // Qt's own dialog, not the desktop's: the desktop's would add the file to its list of
     // recent files.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -78,13 +86,17 @@ QFileDialog *ReadingFiles::makeDialog(bool saving)
     connect(dialog, &QDialog::finished, this, [this, dialog] {
         // Not inside the dialog's own signal.
         QMetaObject::invokeMethod(
-            this, [this, dialog] { discard(dialog); }, Qt::QueuedConnection);
+            this, [this, guarded = QPointer(dialog)] { discard(guarded); }, Qt::QueuedConnection);
     });
     return dialog;
 }
 
 void ReadingFiles::discard(QFileDialog *dialog)
 {
+    dialogs.removeAll(nullptr);
+    if (!dialog)
+        return;
+    dialogs.removeAll(dialog);
     const QtDialogSettingsAway away;
     delete dialog;
 }

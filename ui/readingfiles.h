@@ -3,7 +3,9 @@
 #include "deck/card.h"
 #include "reading/readingfile.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -21,6 +23,8 @@ class ReadingFiles : public QObject
 
 public:
     explicit ReadingFiles(QWidget *window);
+    // A dialog still open goes first, so that it goes without a trace too.
+    ~ReadingFiles() override;
 
     // Asks where to save the reading, then writes it there.
     void save(const SavedReading &reading);
@@ -36,4 +40,5 @@ private:
 
     QWidget *window = nullptr;
     QString lastFolder;
+    QList<QPointer<QFileDialog>> dialogs;
 };
