@@ -69,6 +69,9 @@ private slots:
     void linksLeavingTheBook_data();
     void linksLeavingTheBook();
 
+    void startPageLinksWorkTheControls_data();
+    void startPageLinksWorkTheControls();
+    void programLinksNamingNothingDoNothing();
     void bookWithNothingDealt();
     void dealWhileInBookIndex();
     void entryOfDealtCard();
@@ -418,6 +421,55 @@ void TestBookWindow::linksLeavingTheBook()
     QVERIFY(window->isBookShown());
     QVERIFY(window->openEntryId().isEmpty());
     verifyDealControls(true);
+}
+
+void TestBookWindow::startPageLinksWorkTheControls_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<int>("spreadSize");
+    QTest::addColumn<bool>("bookShown");
+    QTest::newRow("Yes/No") << u"nivola:yes-no"_s << 1 << false;
+    QTest::newRow("Timeline") << u"nivola:timeline"_s << 3 << false;
+    QTest::newRow("Modified Celtic Cross") << u"nivola:celtic-cross"_s << 10 << false;
+    QTest::newRow("Book") << u"nivola:book"_s << 0 << true;
+}
+
+// The start page's spread names and Book are links that do what their buttons do, received by
+// the program itself through the desktop's URL service.
+void TestBookWindow::startPageLinksWorkTheControls()
+{
+    QFETCH(QString, href);
+    QFETCH(int, spreadSize);
+    QFETCH(bool, bookShown);
+    const auto testHandler = DesktopUrls::setHandler({});
+    clickLink(href);
+    DesktopUrls::setHandler(testHandler);
+    QCOMPARE(window->currentSpreadSize(), spreadSize);
+    QCOMPARE(window->isBookShown(), bookShown);
+    if (bookShown)
+        QCOMPARE(browser()->document()->baseUrl(), QUrl(u"qrc:///html/"_s));
+}
+
+// A page can do no more through the program's links than the buttons can.
+void TestBookWindow::programLinksNamingNothingDoNothing()
+{
+    clickButton("bookButton");
+    auto *document = browser()->document();
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::Start);
+    const QStringList hrefs { u"nivola:quit"_s, u"nivola:timeline?spread=10"_s,
+        u"nivola://timeline"_s, u"nivola:/etc/passwd"_s };
+    for (const auto &href : hrefs)
+        cursor.insertHtml(u"<p><a href=\""_s + href + u"\">Nothing</a></p>"_s);
+    const auto html = browser()->toHtml();
+    const auto testHandler = DesktopUrls::setHandler({});
+    for (const auto &href : hrefs)
+        clickLink(href);
+    DesktopUrls::setHandler(testHandler);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->currentSpreadSize(), 0);
+    QVERIFY(window->isBookShown());
+    QCOMPARE(browser()->toHtml(), html);
 }
 
 void TestBookWindow::bookWithNothingDealt()

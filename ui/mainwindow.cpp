@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "book/programlinkhandler.h"
 #include "deck/deck.h"
 #include "ui/appidentity.h"
 #include "ui/cardview.h"
@@ -81,6 +82,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     buildWidgets();
     showPanel(true);
     installKeys();
+    programLinks = new ProgramLinkHandler(this);
+    connect(
+        programLinks, &ProgramLinkHandler::actionRequested, this, &MainWindow::followProgramLink);
 }
 
 void MainWindow::buildWidgets()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/booknavigator.h"
+#include "book/programlink.h"
 #include "deck/card.h"
 #include "deck/dealtcard.h"
 #include "ui/tablecontroller.h"
@@ -20,6 +21,7 @@ class QPrinter;
 class QPushButton;
 class QScreen;
 class QTextBrowser;
+class ProgramLinkHandler;
 class ReadingPanel;
 class Switch;
 
@@ -86,6 +88,8 @@ private:
     void openBookIndex();
     bool showCardEntry(const Card &card);
     void onBookLinkClicked(const QUrl &url);
+    // A link of the program's own scheme does what the control it names does.
+    void followProgramLink(ProgramLink::Action action);
     bool entryOpen() const;
     void showBookPage(const QString &path);
 
@@ -130,6 +134,8 @@ private:
     // The entry picture of the link last pointed at since the deal.
     QString linkedPictureAhead;
     QTimer *sizeKept = nullptr;
+
+    ProgramLinkHandler *programLinks = nullptr;
 
     QAction *bookIndexAction = nullptr;
     QAction *leaveBookAction = nullptr;

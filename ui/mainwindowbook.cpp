@@ -14,6 +14,7 @@
 #include "ui/scrollbarhold.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include <algorithm>
@@ -150,6 +151,27 @@ void MainWindow::onBookLinkClicked(const QUrl &url)
         break;
     case BookNavigator::LinkStep::Page:
         showBookPage(step.page);
+        break;
+    }
+}
+
+void MainWindow::followProgramLink(ProgramLink::Action action)
+{
+    // Through the buttons, so that a link is refused whenever its button is disabled.
+    switch (action) {
+    case ProgramLink::Action::DealYesNo:
+        yesNoButton->click();
+        break;
+    case ProgramLink::Action::DealTimeline:
+        timelineButton->click();
+        break;
+    case ProgramLink::Action::DealCelticCross:
+        celticCrossButton->click();
+        break;
+    case ProgramLink::Action::Book:
+        bookButton->click();
+        break;
+    case ProgramLink::Action::LayOutCards:
         break;
     }
 }
