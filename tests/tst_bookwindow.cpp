@@ -8,6 +8,7 @@
 #include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
+#include "ui/picturesize.h"
 #include "ui/switch.h"
 
 #include <QApplication>
@@ -295,7 +296,7 @@ void TestBookWindow::cardLinkUnderThePointerDecodesAhead()
 {
     clickButton("bookButton");
     const auto page = bookPageFor(deckCard(u"The World"_s));
-    const auto picture = CardEntry::picturePathOfPage(page);
+    const auto picture = CardEntry::fullSizePicture(CardEntry::picturePathOfPage(page));
     auto &cache = pictures;
     cache.keepDecodedOnly({});
     QVERIFY(!cache.holdsDecoded(picture));
@@ -311,9 +312,12 @@ void TestBookWindow::cardLinkUnderThePointerDecodesAhead()
     movePointer(u"the-world.htm"_s);
     QTRY_VERIFY(cache.holdsDecoded(picture));
     clickLink(u"the-world.htm"_s);
+    const auto name = documentPictures(browser()->document()).value(0).name();
     const auto shown
-        = browser()->document()->resource(QTextDocument::ImageResource, QUrl(u"qrc"_s + picture));
-    QCOMPARE(shown.value<QPixmap>().cacheKey(), cache.decoded(picture).cacheKey());
+        = browser()->document()->resource(QTextDocument::ImageResource, QUrl(u"qrc"_s + name));
+    const auto entrySize = PictureSize::filling(
+        QSizeF(entryPictureWidth, entryPictureHeight), browser()->devicePixelRatioF());
+    QCOMPARE(shown.value<QPixmap>().cacheKey(), cache.scaled(picture, entrySize)->cacheKey());
 }
 
 void TestBookWindow::entryFromLinkOffTheFeltClosesWithBook()

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -574,7 +576,7 @@ void TestKeyboard::copyReading()
     press(Qt::Key_T);
     browser()->setFocus();
     press(Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(clipboard->text(), readingText(3, window->dealt()));
+    QCOMPARE(clipboard->text(), readingText(3, window->dealt(), window->contextOfReading()));
 
     // With text selected in the panel, Ctrl+C copies the selection only.
     auto cursor = browser()->textCursor();
@@ -608,8 +610,13 @@ void TestKeyboard::panelMenu()
     const auto texts = actionTexts(menu);
     QVERIFY2(texts.contains(u"Copy Reading"_s), qPrintable(texts.join(u'|')));
     QVERIFY2(texts.contains(u"Print Reading…"_s), qPrintable(texts.join(u'|')));
-    // The panel's own entries stay.
-    QVERIFY2(texts.first().contains(u"Copy"_s), qPrintable(texts.join(u'|')));
+    // Only what means something here, each item with its key.
+    QCOMPARE(texts,
+        (QStringList {
+            u"Copy"_s, u"Select All"_s, QString(), u"Copy Reading"_s, u"Print Reading…"_s }));
+    for (const auto *action : menu->actions())
+        QVERIFY2(
+            action->isSeparator() || !action->shortcut().isEmpty(), qPrintable(action->text()));
 
     // From the menu the whole reading is copied, whatever is selected.
     for (auto *action : menu->actions()) {
@@ -621,7 +628,8 @@ void TestKeyboard::panelMenu()
     menu->close();
     // A compositor without a seat keeps no clipboard.
     if (!QGuiApplication::clipboard()->text().isEmpty())
-        QCOMPARE(QGuiApplication::clipboard()->text(), readingText(3, window->dealt()));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            readingText(3, window->dealt(), window->contextOfReading()));
     QTRY_VERIFY(!browser()->findChild<QMenu *>());
 
     // Without a reading on the table the menu is the panel's own.
@@ -658,10 +666,12 @@ void TestKeyboard::printToPdf()
 void TestKeyboard::printKeyOpensTheDialog()
 {
     QStringList dialogs;
+    QStringList files;
     QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&dialogs] {
+    connect(&closer, &QTimer::timeout, this, [&dialogs, &files] {
         if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
             dialogs.append(dialog->windowTitle());
+            files.append(dialog->printer()->outputFileName());
             dialog->reject();
         }
     });
@@ -674,6 +684,11 @@ void TestKeyboard::printKeyOpensTheDialog()
     press(Qt::Key_T);
     press(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(dialogs, QStringList { u"Print Reading"_s });
+    // Printing to a file suggests one of the reading's own in the documents folder.
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(files,
+        QStringList {
+            documents.filePath(readingFileStem(3, window->contextOfReading()) + u".pdf"_s) });
 }
 
 QTEST_MAIN(TestKeyboard)

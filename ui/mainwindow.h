@@ -4,6 +4,7 @@
 #include "book/programlink.h"
 #include "deck/card.h"
 #include "deck/dealtcard.h"
+#include "reading/readingcontext.h"
 #include "ui/tablecontroller.h"
 
 #include <QList>
@@ -17,6 +18,7 @@ class CardView;
 class FeltView;
 class QAction;
 class QLabel;
+class QPixmap;
 class QPrinter;
 class QPushButton;
 class QScreen;
@@ -41,6 +43,8 @@ public:
     const QString &openEntryId() const { return navigator.openEntryId(); }
     bool dealsMajorsOnly() const { return majorOnly; }
     bool dealsReversed() const { return allowReversed; }
+    // When the reading on the table was made and under which switches.
+    const ReadingContext &contextOfReading() const { return readingContext; }
 
     // Prints the reading of the spread on the table; nothing when the table is empty.
     void printReading(QPrinter *printer) const;
@@ -92,6 +96,12 @@ private:
     void followProgramLink(ProgramLink::Action action);
     bool entryOpen() const;
     void showBookPage(const QString &path);
+    // A page shown as the book shows a chapter, arriving at this place of the book.
+    void showPageAs(const QString &path, const BookPlace &place);
+    // From a card's entry to the card's whole page, and from there back to the entry.
+    void toggleWholePage();
+    // The entry's picture: the card's full-size picture at the screen's device pixels.
+    QPixmap sharpEntryPicture(const QString &picture) const;
 
     // Keys, book history, copy and print, and what assistive technology is told.
     void installKeys();
@@ -122,6 +132,7 @@ private:
     QWidget *controlsBar = nullptr;
     bool majorOnly = false;
     bool allowReversed = false;
+    ReadingContext readingContext;
     bool preparedForFirstDeal = false;
     // Shown while the felt was too small for a spread: its next resize settles the table.
     bool settleOnFeltResize = false;
@@ -142,6 +153,9 @@ private:
     QAction *backAction = nullptr;
     QAction *forwardAction = nullptr;
     QAction *copyKeyAction = nullptr;
+    QAction *copySelectionAction = nullptr;
+    QAction *selectAllAction = nullptr;
     QAction *copyReadingAction = nullptr;
     QAction *printAction = nullptr;
+    QAction *wholePageAction = nullptr;
 };
