@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -67,6 +68,7 @@ private slots:
     void entryFromLinkOffTheFeltClosesWithBook();
     void entryFromLinkOffTheFeltClosesBackToReading();
     void entryFromLinkOnTheFeltClosesWithTheCard();
+    void wholePageFromTheEntry();
     void linksLeavingTheBook_data();
     void linksLeavingTheBook();
 
@@ -391,6 +393,60 @@ void TestBookWindow::entryFromLinkOnTheFeltClosesWithTheCard()
     QVERIFY(!window->isBookShown());
     QCOMPARE(browser()->source(), startPage);
     QVERIFY(button("bookButton")->isEnabled());
+    verifyDealControls(true);
+}
+
+// From a card's entry the key W shows the card's whole page as the book shows a chapter, and
+// again returns to the entry; the entry stays the open one, so Back and the card on the felt
+// lead back.
+void TestBookWindow::wholePageFromTheEntry()
+{
+    auto *idle = window->views().at(0);
+    const auto &wheel = deckCard(u"Wheel of Fortune"_s);
+    const auto page = bookPageFor(wheel);
+    // Keys go where the user's focus is, as they do on the desktop.
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        auto *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), key, modifiers);
+    };
+    QVERIFY(makeActiveWindow(window.get()));
+    QTest::mouseClick(idle, Qt::LeftButton);
+    verifyEntry(wheel);
+
+    press(Qt::Key_W);
+    QCOMPARE(browser()->source(), pathToUrl(page));
+    QVERIFY(browser()->toPlainText().contains(u"A question to sit with"_s));
+    QCOMPARE(browser()->document()->defaultFont().pointSize(), 13);
+    QCOMPARE(window->openEntryId(), wheel.id);
+    QVERIFY(!button("bookButton")->isEnabled());
+    verifyDealControls(false);
+
+    press(Qt::Key_Left, Qt::AltModifier);
+    verifyEntry(wheel);
+
+    press(Qt::Key_W);
+    QCOMPARE(browser()->source(), pathToUrl(page));
+    press(Qt::Key_W);
+    verifyEntry(wheel);
+    press(Qt::Key_W);
+    QCOMPARE(browser()->source(), pathToUrl(page));
+
+    // A link to a card's page there opens that card's entry.
+    static const QRegularExpression cardLink(u"href=\"([^\"/]+\\.htm)\""_s);
+    const auto href = cardLink.match(BookPages::readPage(page)).captured(1);
+    const auto &cards = Deck::instance().cards;
+    const auto linked = std::find_if(cards.cbegin(), cards.cend(),
+        [&href](const Card &card) { return QFileInfo(bookPageFor(card)).fileName() == href; });
+    QVERIFY2(linked != cards.cend(), qPrintable(href));
+    clickLink(href);
+    verifyEntry(*linked);
+    press(Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(browser()->source(), pathToUrl(page));
+    QCOMPARE(window->openEntryId(), wheel.id);
+
+    QTest::mouseClick(idle, Qt::LeftButton);
+    QVERIFY(!window->isBookShown());
+    QCOMPARE(browser()->source(), startPage);
     verifyDealControls(true);
 }
 

@@ -1,3 +1,5 @@
+#include "book/bookpages.h"
+#include "book/bookurl.h"
 #include "deck/deck.h"
 #include "reading/readingtext.h"
 #include "reading/yesnoverdict.h"
@@ -638,7 +640,23 @@ void TestKeyboard::panelMenu()
     QVERIFY(menu);
     QVERIFY(!actionTexts(menu).contains(u"Copy Reading"_s));
     QVERIFY(!actionTexts(menu).contains(u"Print Reading…"_s));
+    QVERIFY(!actionTexts(menu).contains(u"Read the Whole Page"_s));
     menu->close();
+    QTRY_VERIFY(!browser()->findChild<QMenu *>());
+
+    // In a card's entry it leads on to the card's whole page.
+    QVERIFY(makeActiveWindow(window.get()));
+    press(Qt::Key_T);
+    focusCard(0);
+    press(Qt::Key_Return);
+    QCOMPARE(window->openEntryId(), window->dealt().first().card.id);
+    menu = openMenu();
+    QVERIFY(menu);
+    QCOMPARE(actionTexts(menu).last(), u"Read the Whole Page"_s);
+    QCOMPARE(menu->actions().last()->shortcut(), QKeySequence(Qt::Key_W));
+    menu->actions().last()->trigger();
+    menu->close();
+    QCOMPARE(browser()->source(), pathToUrl(bookPageFor(window->dealt().first().card)));
 }
 
 void TestKeyboard::printToPdf()
