@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -87,6 +89,9 @@ private slots:
     void enterAndSpaceOpenAndClose_data();
     void enterAndSpaceOpenAndClose();
     void focusMarkMovesNothing();
+    void controlsShowFocusFromTheKeyboard_data();
+    void controlsShowFocusFromTheKeyboard();
+    void toolTipsHaveTheirBackground();
     void escape_data();
     void escape();
     void bookBackAndForward();
@@ -707,6 +712,75 @@ void TestKeyboard::printKeyOpensTheDialog()
     QCOMPARE(files,
         QStringList {
             documents.filePath(readingFileStem(3, window->contextOfReading()) + u".pdf"_s) });
+}
+
+void TestKeyboard::controlsShowFocusFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("button") << u"timelineButton"_s;
+    QTest::newRow("switch") << u"reversalSwitch"_s;
+}
+
+// Focus that came by Tab is marked on the buttons and switches, in the screen's own pixels;
+// focus that a click gave is not.
+void TestKeyboard::controlsShowFocusFromTheKeyboard()
+{
+    QFETCH(QString, control);
+    auto *target = window->findChild<QWidget *>(control);
+    QVERIFY(target);
+    const auto goldPixels = [target] {
+        const auto image = target->grab().toImage();
+        int gold = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                gold += pixel.red() > 0xE0 && pixel.green() > 0xB8 && pixel.blue() < 0x90;
+            }
+        }
+        return gold;
+    };
+    QCOMPARE(goldPixels(), 0);
+
+    for (int step = 0; step < 30 && !target->hasFocus(); ++step)
+        press(Qt::Key_Tab);
+    QVERIFY(target->hasFocus());
+    // A ring round the control: at least its width and height in device pixels, twice over.
+    const auto ratio = target->devicePixelRatioF();
+    QVERIFY2(goldPixels() > (target->width() + target->height()) * ratio * 2,
+        qPrintable(QString::number(goldPixels())));
+
+    // Focus given by a click is not marked, as on every other control of the desktop.
+    QTest::mouseClick(browser()->viewport(), Qt::LeftButton);
+    QVERIFY(!target->hasFocus());
+    QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY(target->hasFocus());
+    QCOMPARE(goldPixels(), 0);
+}
+
+// The tips of the controls on the felt are drawn with their own background, not the
+// transparent one of the felt's overlays.
+void TestKeyboard::toolTipsHaveTheirBackground()
+{
+    auto *target = window->findChild<QWidget *>(u"bookButton"_s);
+    const auto centre = target->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, centre, target->mapToGlobal(centre));
+    QApplication::sendEvent(target, &hover);
+    QWidget *tip = nullptr;
+    QTRY_VERIFY((tip = [] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (auto *candidate : windows) {
+            if (candidate->windowType() == Qt::ToolTip && candidate->isVisible())
+                return candidate;
+        }
+        return static_cast<QWidget *>(nullptr);
+    }()));
+    QCOMPARE(qobject_cast<QLabel *>(tip)->text(), target->toolTip());
+    const auto image = tip->grab().toImage();
+    // Beside the text, inside the border.
+    const auto background = image.pixelColor(image.width() - 3, image.height() / 2);
+    QCOMPARE(background.alpha(), 255);
+    QCOMPARE(background, tip->palette().color(QPalette::ToolTipBase));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestKeyboard)
