@@ -417,6 +417,8 @@ void TestBookWindow::wholePageFromTheEntry()
     QCOMPARE(browser()->source(), pathToUrl(page));
     QVERIFY(browser()->toPlainText().contains(u"A question to sit with"_s));
     QCOMPARE(browser()->document()->defaultFont().pointSize(), 13);
+    // Reached from the start page, which hides them, the long page has its scroll bar.
+    QCOMPARE(browser()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(window->openEntryId(), wheel.id);
     QVERIFY(!button("bookButton")->isEnabled());
     verifyDealControls(false);

@@ -211,6 +211,12 @@ void MainWindow::showPageAs(const QString &path, const BookPlace &place)
             detailBrowser->document()->setDefaultFont(pageFont);
     };
     useFont();
+    // A card's whole page is long, and may be reached from the start page, which hides the
+    // scroll bars.
+    if (place.kind == BookPlace::WholePage) {
+        detailBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        detailBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     {
         const ScrollBarHold hold(detailBrowser);
         detailBrowser->setSource(pathToUrl(path), QTextDocument::UnknownResource);
