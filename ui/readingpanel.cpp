@@ -163,6 +163,8 @@ void ReadingPanel::describe(const BookNavigator &navigator, int spreadSize, bool
                                                                       : u"Book — %1"_s.arg(title);
         }
         description = u"Alt+Left goes back, Alt+Right forward; Escape leaves the book."_s;
+        if (place->kind == BookPlace::Entry)
+            description += u" W shows the card’s whole page."_s;
     } else if (dealt) {
         name = u"Reading — %1"_s.arg(spreadTitle(spreadSize));
         description = u"Each card in its place with its meaning, a summary and a reading of the "
