@@ -603,7 +603,7 @@ void TestBookPages::workedReadingsQuoteTheProgram()
         QVERIFY(quoted.size() <= written.size());
         QCOMPARE(quoted, written.mid(written.size() - quoted.size()));
     }
-    QCOMPARE(boxes, 7);
+    QCOMPARE(boxes, 8);
 }
 
 QTEST_MAIN(TestBookPages)
