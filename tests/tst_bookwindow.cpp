@@ -215,17 +215,18 @@ void TestBookWindow::verifyEntry(const Card &card) const
     QCOMPARE(block.text(), QString());
 
     // The first paragraph of every card page is the picture's description, then the upright
-    // and the reversed meaning, separated by line breaks.
+    // and the reversed meaning and the way to the whole page, separated by line breaks.
     QStringList lines;
     for (block = block.next(); block.isValid(); block = block.next()) {
         lines.append(block.text());
         QCOMPARE(block.blockFormat().topMargin(), 6.0);
         QCOMPARE(block.begin().fragment().charFormat().fontPointSize(), 13.0);
     }
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 4);
     QVERIFY(!lines.at(0).isEmpty());
     QVERIFY2(lines.at(1).startsWith(u"Upright: "_s), qPrintable(lines.at(1)));
     QVERIFY2(lines.at(2).startsWith(u"Reversed: "_s), qPrintable(lines.at(2)));
+    QCOMPARE(lines.at(3), u"Press W or right-click here to read the whole page."_s);
     for (const auto &line : std::as_const(lines))
         QVERIFY2(!line.contains(u'<') && line == line.trimmed(), qPrintable(line));
     QVERIFY(page.contains(lines.at(0)));

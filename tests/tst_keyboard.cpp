@@ -567,7 +567,7 @@ void TestKeyboard::accessibleControlsAndPanel()
     press(Qt::Key_B);
     QCOMPARE(panel->text(QAccessible::Name), u"Book"_s);
     emit browser()->anchorClicked(QUrl(u"celtic-cross.html"_s));
-    QCOMPARE(panel->text(QAccessible::Name), u"Book — 6. The Modified Celtic Cross"_s);
+    QCOMPARE(panel->text(QAccessible::Name), u"Book — 7. The Modified Celtic Cross"_s);
 }
 
 void TestKeyboard::copyReading()

@@ -890,9 +890,17 @@ void TestReading::shippedMeanings()
     QCOMPARE(deck.cards.size(), 78);
 
     QMap<QString, int> answers;
+    QMap<QString, int> uprightAnswers;
     for (const auto &card : std::as_const(deck.cards)) {
         ++answers[yesNoVerdict(card, false).answer];
         ++answers[yesNoVerdict(card, true).answer];
+        ++uprightAnswers[yesNoVerdict(card, false).answer];
+    }
+    // With Reversal off every card lies upright, and a user soon notices an answer that hardly
+    // ever comes.
+    for (const auto &answer : { u"Yes"_s, u"No"_s }) {
+        QVERIFY2(uprightAnswers.value(answer) >= 16,
+            qPrintable(u"%1: %2 of 78 upright"_s.arg(answer).arg(uprightAnswers.value(answer))));
     }
     // The shipped texts should give every answer a fair share of the 156 draws.
     QCOMPARE(answers.keys(), (QList<QString> { u"Maybe"_s, u"No"_s, u"Unknown"_s, u"Yes"_s }));
