@@ -4,10 +4,9 @@
 #include "ui/mainwindow.h"
 
 #include "ui/controlshortcut.h"
-#include "ui/focusmark.h"
+#include "ui/overlaycontrol.h"
 #include "ui/readingpanel.h"
 #include "ui/switch.h"
-#include "ui/windowtooltip.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -52,10 +51,8 @@ void MainWindow::installKeys()
     ControlShortcut::bind(majorSwitch, Qt::Key_M, u"Deal from the 22 major arcana only"_s);
     ControlShortcut::bind(reversalSwitch, Qt::Key_R, u"Let cards fall reversed"_s);
     for (QWidget *control : std::initializer_list<QWidget *> { yesNoButton, timelineButton,
-             celticCrossButton, bookButton, quitButton, majorSwitch, reversalSwitch }) {
-        FocusMark::add(control);
-        WindowToolTip::add(control);
-    }
+             celticCrossButton, bookButton, quitButton, majorSwitch, reversalSwitch })
+        OverlayControl::add(control);
     majorSwitch->setAccessibleName(u"Major Arcana"_s);
     majorSwitch->setAccessibleDescription(u"Deal from the 22 major arcana only"_s);
     reversalSwitch->setAccessibleName(u"Reversal"_s);
