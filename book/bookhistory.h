@@ -5,18 +5,23 @@
 #include <QList>
 #include <QString>
 
-// A place the text panel showed while in the book: the index, another page, or a card's entry.
+// A place the text panel showed while in the book: the index, another page, a card's entry, or
+// the whole page of the card whose entry is open.
 struct BookPlace
 {
-    enum Kind { Index, Page, Entry };
+    enum Kind { Index, Page, Entry, WholePage };
 
     Kind kind = Index;
-    QString page; // the page's path, for Page
-    Card card; // the card, for Entry
+    QString page; // the page's path, for Page and WholePage
+    Card card; // the card, for Entry and WholePage
 
     static BookPlace index() { return {}; }
     static BookPlace pageAt(const QString &path) { return { Page, path, Card() }; }
     static BookPlace entryOf(const Card &card) { return { Entry, QString(), card }; }
+    static BookPlace wholePageOf(const Card &card, const QString &path)
+    {
+        return { WholePage, path, card };
+    }
 
     bool operator==(const BookPlace &other) const;
     bool operator!=(const BookPlace &other) const { return !(*this == other); }

@@ -42,6 +42,10 @@ void BookNavigator::arriveAt(const BookPlace &place)
         panel = Shown::CardEntry;
         entryId = place.card.id;
         break;
+    case BookPlace::WholePage:
+        panel = Shown::WholeCardPage;
+        entryId = place.card.id;
+        break;
     }
     history.visit(place);
 }
@@ -76,6 +80,21 @@ QString BookNavigator::openEntryPage(const DealtCards &dealt) const
     const auto open = std::find_if(
         dealt.cbegin(), dealt.cend(), [this](const auto &card) { return card.card.id == entryId; });
     return bookPageFor(open != dealt.cend() ? open->card : Card());
+}
+
+std::optional<BookPlace> BookNavigator::wholePageToggle() const
+{
+    const auto current = place();
+    if (!current)
+        return std::nullopt;
+    if (current->kind == BookPlace::WholePage)
+        return BookPlace::entryOf(current->card);
+    if (current->kind != BookPlace::Entry)
+        return std::nullopt;
+    const auto page = bookPageFor(current->card);
+    if (page.isEmpty())
+        return std::nullopt;
+    return BookPlace::wholePageOf(current->card, page);
 }
 
 std::optional<BookPlace> BookNavigator::back()

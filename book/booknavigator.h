@@ -20,7 +20,7 @@
 class BookNavigator
 {
 public:
-    enum class Shown { StartPage, Reading, BookIndex, BookPage, CardEntry };
+    enum class Shown { StartPage, Reading, BookIndex, BookPage, CardEntry, WholeCardPage };
     enum class CardClick { OpenEntry, CloseBook, Nothing };
 
     // Where a link in the panel leads: a card's entry, another page of the book, or away from
@@ -51,7 +51,8 @@ public:
     // Leaves the book for the table: no entry open, the reading or else the start page shown.
     Shown closeBook(bool dealt);
     // The panel now shows this place of the book, which is open from now on; an entry becomes
-    // the open one, any other place closes the entry that was open.
+    // the open one, and stays open while its card's whole page is read; any other place closes
+    // the entry that was open.
     void arriveAt(const BookPlace &place);
 
     // The Book button (and Escape) closes the book while it is open, and opens its index else.
@@ -61,6 +62,10 @@ public:
         const DealtCards &dealt) const;
     // The page the panel's links are relative to: the open entry's, when its card is dealt.
     QString openEntryPage(const DealtCards &dealt) const;
+
+    // Where the whole-page key leads: from a card's entry to the card's whole page, and from
+    // there back to the entry; none elsewhere, or for a card without a page.
+    std::optional<BookPlace> wholePageToggle() const;
 
     // The place to show again, the history's cursor moved onto it; none when there is no way.
     std::optional<BookPlace> back();

@@ -72,6 +72,17 @@ QString CardEntry::picturePath(const QString &source, const QString &pagePath)
     return source;
 }
 
+QString CardEntry::fullSizePicture(const QString &picture)
+{
+    const auto small = u"/512/"_s;
+    const auto at = picture.lastIndexOf(small);
+    if (at < 0)
+        return picture;
+    auto large = picture;
+    large.replace(at, small.size(), u"/1024/"_s);
+    return QFile::exists(large) ? large : picture;
+}
+
 QString CardEntry::picturePathOfPage(const QString &pagePath)
 {
     return picturePath(fromPage(BookPages::readPage(pagePath)).pictureSource, pagePath);

@@ -21,6 +21,9 @@ struct CardEntry
     // Whether writeTo() takes the picture decoded: a compiled-in one, which the document looks up
     // by a URL known beforehand.
     static bool takesPictureDecoded(const QString &picture) { return picture.startsWith(u":/"); }
+    // The full-size picture of the card whose book picture this is: the same card from the
+    // deck's large folder where there is one, else the picture itself.
+    static QString fullSizePicture(const QString &picture);
     // Rebuilds the document as the entry: heading, picture at card proportions, body lines. A
     // compiled-in picture may come decoded, as the document would decode it itself.
     void writeTo(QTextDocument *document, const QString &picture, const QString &family) const;

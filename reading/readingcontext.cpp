@@ -1,5 +1,7 @@
 #include "reading/readingcontext.h"
 
+#include "reading/readingdocument.h"
+
 #include <QLocale>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,4 +20,11 @@ QStringList readingContextLines(const ReadingContext &context)
     if (!question.isEmpty())
         lines.append(u"Question: %1"_s.arg(question));
     return lines;
+}
+
+QString readingFileStem(int spreadSize, const ReadingContext &context)
+{
+    // "Yes / No" holds a folder separator.
+    auto spread = spreadTitle(spreadSize).replace(u" / "_s, u"-"_s).remove(u'/');
+    return u"Nivola Tarot — %1 %2"_s.arg(spread, context.madeAt.toString(u"yyyy-MM-dd HH.mm.ss"_s));
 }

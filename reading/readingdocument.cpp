@@ -104,3 +104,14 @@ QString readingHtml(int spreadSize, const DealtCards &cards)
     html += u"</body></html>\n"_s;
     return html;
 }
+
+QString readingHtml(int spreadSize, const DealtCards &cards, const ReadingContext &context)
+{
+    auto html = readingHtml(spreadSize, cards);
+    QString head;
+    for (const auto &line : readingContextLines(context))
+        head += u"<p><i>%1</i></p>\n"_s.arg(htmlEscaped(line));
+    const auto titleEnd = u"</h3>\n"_s;
+    html.insert(html.indexOf(titleEnd) + titleEnd.size(), head);
+    return html;
+}

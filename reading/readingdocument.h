@@ -1,11 +1,15 @@
 #pragma once
 
 #include "deck/dealtcard.h"
+#include "reading/readingcontext.h"
 
 #include <QString>
 
 // The reading of the spread on the table as one HTML document for the text panel.
 QString readingHtml(int spreadSize, const DealtCards &cards);
+// The same, headed under its title by when it was made, the switches and the question: for
+// printing.
+QString readingHtml(int spreadSize, const DealtCards &cards, const ReadingContext &context);
 
 QString htmlEscaped(const QString &text);
 // One <p> per non-blank line; the text must already be escaped.

@@ -56,3 +56,10 @@ QString readingText(int spreadSize, const DealtCards &cards)
         (QStringList { u"— Reading —"_s } + paragraphLines(spreadReading(cards))).join(u'\n'));
     return sections.join(u"\n\n"_s) + u'\n';
 }
+
+QString readingText(int spreadSize, const DealtCards &cards, const ReadingContext &context)
+{
+    const auto text = readingText(spreadSize, cards);
+    const auto title = spreadTitle(spreadSize);
+    return title + u'\n' + readingContextLines(context).join(u'\n') + text.mid(title.size());
+}

@@ -395,7 +395,7 @@ void Bench::run(int deals, int startWaitMs, bool dealAtStart)
 int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", defaultBenchPlatform());
     FrameWatchApplication app(argc, argv);
     CardPictures pictures;
     app.setTracing(QCoreApplication::arguments().contains(u"--trace"_s));

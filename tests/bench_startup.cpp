@@ -37,7 +37,7 @@ bool runChild(const QString &program, const QStringList &args, Start &start)
     QProcess child;
     auto environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(u"QT_QPA_PLATFORM"_s))
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"QT_QPA_PLATFORM"_s, QString::fromUtf8(defaultBenchPlatform()));
     child.setProcessEnvironment(environment);
     child.setStandardErrorFile(QProcess::nullDevice());
     const auto t0 = BenchClock::wallNs();

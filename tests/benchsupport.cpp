@@ -169,3 +169,8 @@ void reportStartAndExit(
     });
     poll->start(10);
 }
+
+QByteArray defaultBenchPlatform()
+{
+    return QByteArray("offscreen:configfile=") + NIVOLA_SOURCE_DIR + "/tests/onescreen.json";
+}

@@ -28,6 +28,9 @@ void traceStep(bool tracing, qint64 t0, const char *name, qint64 at = wallNs());
 constexpr int settleMs = 300;
 // Runs the event loop for ms milliseconds, as the program's own loop would run meanwhile.
 void runEventsFor(int ms);
+// Without a platform given, the benchmarks run offscreen on a screen as large as a desktop's
+// monitor: on the platform's own small default screen the window would start smaller.
+QByteArray defaultBenchPlatform();
 // The number after the option `name` among the arguments, or the fallback when it is not given.
 int intArgument(const QStringList &args, const QString &name, int fallback);
 

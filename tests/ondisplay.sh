@@ -5,6 +5,7 @@
 #                                          given QT_SCALE_FACTOR
 #   ondisplay.sh wayland SCALE COMMAND...  a headless compositor at the given output scale, Qt's
 #                                          wayland platform
+# NIVOLA_SCREEN=1366x768 gives the screen another logical size.
 # Exits 77 (a skipped test for ctest) when the server is not installed.
 set -uo pipefail
 kind=${1:?usage: ondisplay.sh x11|wayland SCALE COMMAND...}
@@ -37,9 +38,11 @@ wait_for() {
     return 1
 }
 
-# A screen of 1920 × 1200 logical pixels at every scale, as a high-density laptop's.
-width=$(awk "BEGIN { print int(1920 * $scale) }")
-height=$(awk "BEGIN { print int(1200 * $scale) }")
+# A screen of 1920 × 1200 logical pixels at every scale, as a high-density laptop's, unless
+# NIVOLA_SCREEN gives another logical size (WIDTHxHEIGHT).
+logical=${NIVOLA_SCREEN:-1920x1200}
+width=$(awk "BEGIN { print int(${logical%x*} * $scale) }")
+height=$(awk "BEGIN { print int(${logical#*x} * $scale) }")
 
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/nivola-display.XXXXXX")
 chmod 700 "$runtime"

@@ -24,6 +24,8 @@ QString tokenFor(const BookPlace &place)
         return u"page:"_s + place.page;
     case BookPlace::Entry:
         return u"entry:"_s + place.card.id;
+    case BookPlace::WholePage:
+        return u"whole:"_s + place.card.id;
     case BookPlace::Index:
         break;
     }

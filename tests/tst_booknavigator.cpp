@@ -36,13 +36,15 @@ QString nameOf(BookNavigator::Shown shown)
         return u"page"_s;
     case BookNavigator::Shown::CardEntry:
         return u"entry"_s;
+    case BookNavigator::Shown::WholeCardPage:
+        return u"whole page"_s;
     }
     return {};
 }
 
 // Plays a script the way the window reacts to its controls: "deal" (the Fool and the World),
 // "clear", "book" (the Book button), "escape", "click:ID" (a card on the felt), "link:HREF" (in
-// the book's folder), "back" and "forward".
+// the book's folder), "whole" (the whole-page key), "back" and "forward".
 void play(BookNavigator &navigator, const QString &script, QStringList *outside)
 {
     DealtCards dealt;
@@ -84,6 +86,9 @@ void play(BookNavigator &navigator, const QString &script, QStringList *outside)
                 navigator.arriveAt(BookPlace::pageAt(link.page));
             else
                 outside->append(link.url.toString());
+        } else if (step == u"whole"_s) {
+            if (const auto place = navigator.wholePageToggle())
+                navigator.arriveAt(*place);
         } else if (step == u"back"_s) {
             if (const auto place = navigator.back())
                 navigator.arriveAt(*place);
@@ -136,6 +141,20 @@ void TestBookNavigator::transitions_data()
         << u"deal click:x99"_s << u"reading"_s << false << QString() << false << false;
     QTest::newRow("the open card closes its entry")
         << u"deal click:m00 click:m00"_s << u"reading"_s << false << QString() << false << false;
+    QTest::newRow("the whole page keeps the entry open")
+        << u"deal click:m00 whole"_s << u"whole page"_s << true << u"m00"_s << true << false;
+    QTest::newRow("the whole page's key returns to the entry")
+        << u"deal click:m00 whole whole"_s << u"entry"_s << true << u"m00"_s << true << false;
+    QTest::newRow("back from the whole page returns to the entry")
+        << u"deal click:m00 whole back"_s << u"entry"_s << true << u"m00"_s << false << true;
+    QTest::newRow("the open card closes its whole page")
+        << u"deal click:m00 whole click:m00"_s << u"reading"_s << false << QString() << false
+        << false;
+    QTest::newRow("a card's link on the whole page opens that card's entry")
+        << u"deal click:m00 whole link:the-world.htm"_s << u"entry"_s << true << u"m21"_s << true
+        << false;
+    QTest::newRow("no whole page outside an entry")
+        << u"deal book whole"_s << u"index"_s << true << QString() << false << false;
     QTest::newRow("another card leaves the entry open")
         << u"deal click:m00 click:m21"_s << u"entry"_s << true << u"m00"_s << false << false;
     QTest::newRow("a card click with the index open does nothing")

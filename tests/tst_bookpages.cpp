@@ -56,6 +56,17 @@ Card cardNamed(const QString &name)
     return Card { u"x1"_s, name, u"major"_s, {}, {}, {} };
 }
 
+// The answer the program would give to a card whose meaning read exactly like text.
+QString answerForText(const QString &text, bool reversed)
+{
+    auto &deck = Deck::instance();
+    const auto scratch = u"scratch-text"_s;
+    deck.meanings.insert(scratch, CardMeaning { text, text });
+    const auto answer = yesNoVerdict(Card { scratch, {}, {}, {}, {}, {} }, reversed).answer;
+    deck.meanings.remove(scratch);
+    return answer;
+}
+
 } // namespace
 
 class TestBookPages : public QObject
@@ -86,6 +97,9 @@ private slots:
     void everyPageIsReachableFromTheIndex();
     void cardPageVerdicts_data();
     void cardPageVerdicts();
+    void cardEntriesAgreeWithTheMeanings_data();
+    void cardEntriesAgreeWithTheMeanings();
+    void quickReferenceLeansWithTheMeanings();
     void celticCrossChapterQuotesTheReadingsPositions();
     void quickReferenceLinksEveryMinorCard();
     void workedReadingsQuoteTheProgram();
@@ -444,6 +458,68 @@ void TestBookPages::cardPageVerdicts()
             + (found.isEmpty() ? u"none"_s : found.join(u" | "_s))));
 }
 
+void TestBookPages::cardEntriesAgreeWithTheMeanings_data()
+{
+    cardPageVerdicts_data();
+}
+
+// The entry says in a line what the reading says at length: each of its two lines, counted as the
+// verdict counts a meaning, gives the card's own answer for that way up. The entry keeps to a
+// length the panel shows at a glance and ends with the way to the rest of the page.
+void TestBookPages::cardEntriesAgreeWithTheMeanings()
+{
+    QFETCH(Card, card);
+    const auto entry = CardEntry::fromPage(BookPages::readPage(bookPageFor(card)));
+    const auto lines = entry.body.split(u'\n');
+    QCOMPARE(lines.last(), u"Press W or right-click here to read the whole page."_s);
+    static const QRegularExpression space(u"\\s+"_s);
+    const auto words = entry.body.split(space, Qt::SkipEmptyParts).size();
+    QVERIFY2(words >= 40 && words <= 200, qPrintable(u"%1 words"_s.arg(words)));
+
+    for (const bool reversed : { false, true }) {
+        const auto label = reversed ? u"Reversed: "_s : u"Upright: "_s;
+        QStringList found;
+        for (const auto &line : lines) {
+            if (line.startsWith(label))
+                found.append(line.mid(label.size()));
+        }
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(answerForText(found.first(), reversed) == yesNoVerdict(card, reversed).answer,
+            qPrintable(label + found.first() + u" → "_s + answerForText(found.first(), reversed)
+                + u", the meaning → "_s + yesNoVerdict(card, reversed).answer));
+    }
+}
+
+// The quick reference's phrases are too short to carry a verdict of their own, but none may
+// lean the other way from the card's meaning.
+void TestBookPages::quickReferenceLeansWithTheMeanings()
+{
+    const auto text = BookPages::readPage(bookFolder + u"/minor-quick-reference.html"_s);
+    static const QRegularExpression row(u"<a href=\"([^\"]+)\">[^<]+</a></td><td valign=\"top\">"
+                                        u"<font color=\"#1A5B2E\">▲</font> (.*?)<br>"
+                                        u"<font color=\"#8B2525\">▼</font> (.*?)</td>"_s);
+    QHash<QString, QStringList> phrasesByPage;
+    for (const auto &match : row.globalMatch(text))
+        phrasesByPage.insert(match.captured(1), { match.captured(2), match.captured(3) });
+
+    const QHash<QString, QString> opposite { { u"Yes"_s, u"No"_s }, { u"No"_s, u"Yes"_s } };
+    int minors = 0;
+    for (const auto &card : std::as_const(Deck::instance().cards)) {
+        if (card.arcana == u"major"_s)
+            continue;
+        ++minors;
+        const auto phrases = phrasesByPage.value(QFileInfo(bookPageFor(card)).fileName());
+        QCOMPARE(phrases.size(), 2);
+        for (const bool reversed : { false, true }) {
+            const auto &phrase = phrases.at(reversed ? 1 : 0);
+            const auto meaning = yesNoVerdict(card, reversed).answer;
+            QVERIFY2(answerForText(phrase, reversed) != opposite.value(meaning),
+                qPrintable(card.name + u": "_s + phrase + u" against "_s + meaning));
+        }
+    }
+    QCOMPARE(minors, 56);
+}
+
 // The chapter names the positions as the reading does; a reworded position must reach the book.
 void TestBookPages::celticCrossChapterQuotesTheReadingsPositions()
 {
@@ -527,7 +603,7 @@ void TestBookPages::workedReadingsQuoteTheProgram()
         QVERIFY(quoted.size() <= written.size());
         QCOMPARE(quoted, written.mid(written.size() - quoted.size()));
     }
-    QCOMPARE(boxes, 7);
+    QCOMPARE(boxes, 8);
 }
 
 QTEST_MAIN(TestBookPages)

@@ -8,6 +8,7 @@
 #include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
+#include "ui/picturesize.h"
 #include "ui/switch.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -66,9 +68,13 @@ private slots:
     void entryFromLinkOffTheFeltClosesWithBook();
     void entryFromLinkOffTheFeltClosesBackToReading();
     void entryFromLinkOnTheFeltClosesWithTheCard();
+    void wholePageFromTheEntry();
     void linksLeavingTheBook_data();
     void linksLeavingTheBook();
 
+    void startPageLinksWorkTheControls_data();
+    void startPageLinksWorkTheControls();
+    void programLinksNamingNothingDoNothing();
     void bookWithNothingDealt();
     void dealWhileInBookIndex();
     void entryOfDealtCard();
@@ -209,17 +215,18 @@ void TestBookWindow::verifyEntry(const Card &card) const
     QCOMPARE(block.text(), QString());
 
     // The first paragraph of every card page is the picture's description, then the upright
-    // and the reversed meaning, separated by line breaks.
+    // and the reversed meaning and the way to the whole page, separated by line breaks.
     QStringList lines;
     for (block = block.next(); block.isValid(); block = block.next()) {
         lines.append(block.text());
         QCOMPARE(block.blockFormat().topMargin(), 6.0);
         QCOMPARE(block.begin().fragment().charFormat().fontPointSize(), 13.0);
     }
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 4);
     QVERIFY(!lines.at(0).isEmpty());
     QVERIFY2(lines.at(1).startsWith(u"Upright: "_s), qPrintable(lines.at(1)));
     QVERIFY2(lines.at(2).startsWith(u"Reversed: "_s), qPrintable(lines.at(2)));
+    QCOMPARE(lines.at(3), u"Press W or right-click here to read the whole page."_s);
     for (const auto &line : std::as_const(lines))
         QVERIFY2(!line.contains(u'<') && line == line.trimmed(), qPrintable(line));
     QVERIFY(page.contains(lines.at(0)));
@@ -292,7 +299,7 @@ void TestBookWindow::cardLinkUnderThePointerDecodesAhead()
 {
     clickButton("bookButton");
     const auto page = bookPageFor(deckCard(u"The World"_s));
-    const auto picture = CardEntry::picturePathOfPage(page);
+    const auto picture = CardEntry::fullSizePicture(CardEntry::picturePathOfPage(page));
     auto &cache = pictures;
     cache.keepDecodedOnly({});
     QVERIFY(!cache.holdsDecoded(picture));
@@ -308,9 +315,12 @@ void TestBookWindow::cardLinkUnderThePointerDecodesAhead()
     movePointer(u"the-world.htm"_s);
     QTRY_VERIFY(cache.holdsDecoded(picture));
     clickLink(u"the-world.htm"_s);
+    const auto name = documentPictures(browser()->document()).value(0).name();
     const auto shown
-        = browser()->document()->resource(QTextDocument::ImageResource, QUrl(u"qrc"_s + picture));
-    QCOMPARE(shown.value<QPixmap>().cacheKey(), cache.decoded(picture).cacheKey());
+        = browser()->document()->resource(QTextDocument::ImageResource, QUrl(u"qrc"_s + name));
+    const auto entrySize = PictureSize::filling(
+        QSizeF(entryPictureWidth, entryPictureHeight), browser()->devicePixelRatioF());
+    QCOMPARE(shown.value<QPixmap>().cacheKey(), cache.scaled(picture, entrySize)->cacheKey());
 }
 
 void TestBookWindow::entryFromLinkOffTheFeltClosesWithBook()
@@ -387,6 +397,62 @@ void TestBookWindow::entryFromLinkOnTheFeltClosesWithTheCard()
     verifyDealControls(true);
 }
 
+// From a card's entry the key W shows the card's whole page as the book shows a chapter, and
+// again returns to the entry; the entry stays the open one, so Back and the card on the felt
+// lead back.
+void TestBookWindow::wholePageFromTheEntry()
+{
+    auto *idle = window->views().at(0);
+    const auto &wheel = deckCard(u"Wheel of Fortune"_s);
+    const auto page = bookPageFor(wheel);
+    // Keys go where the user's focus is, as they do on the desktop.
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        auto *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), key, modifiers);
+    };
+    QVERIFY(makeActiveWindow(window.get()));
+    QTest::mouseClick(idle, Qt::LeftButton);
+    verifyEntry(wheel);
+
+    press(Qt::Key_W);
+    QCOMPARE(browser()->source(), pathToUrl(page));
+    QVERIFY(browser()->toPlainText().contains(u"A question to sit with"_s));
+    QCOMPARE(browser()->document()->defaultFont().pointSize(), 13);
+    // Reached from the start page, which hides them, the long page has its scroll bar.
+    QCOMPARE(browser()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(window->openEntryId(), wheel.id);
+    QVERIFY(!button("bookButton")->isEnabled());
+    verifyDealControls(false);
+
+    press(Qt::Key_Left, Qt::AltModifier);
+    verifyEntry(wheel);
+
+    press(Qt::Key_W);
+    QCOMPARE(browser()->source(), pathToUrl(page));
+    press(Qt::Key_W);
+    verifyEntry(wheel);
+    press(Qt::Key_W);
+    QCOMPARE(browser()->source(), pathToUrl(page));
+
+    // A link to a card's page there opens that card's entry.
+    static const QRegularExpression cardLink(u"href=\"([^\"/]+\\.htm)\""_s);
+    const auto href = cardLink.match(BookPages::readPage(page)).captured(1);
+    const auto &cards = Deck::instance().cards;
+    const auto linked = std::find_if(cards.cbegin(), cards.cend(),
+        [&href](const Card &card) { return QFileInfo(bookPageFor(card)).fileName() == href; });
+    QVERIFY2(linked != cards.cend(), qPrintable(href));
+    clickLink(href);
+    verifyEntry(*linked);
+    press(Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(browser()->source(), pathToUrl(page));
+    QCOMPARE(window->openEntryId(), wheel.id);
+
+    QTest::mouseClick(idle, Qt::LeftButton);
+    QVERIFY(!window->isBookShown());
+    QCOMPARE(browser()->source(), startPage);
+    verifyDealControls(true);
+}
+
 void TestBookWindow::linksLeavingTheBook_data()
 {
     QTest::addColumn<QString>("href");
@@ -418,6 +484,55 @@ void TestBookWindow::linksLeavingTheBook()
     QVERIFY(window->isBookShown());
     QVERIFY(window->openEntryId().isEmpty());
     verifyDealControls(true);
+}
+
+void TestBookWindow::startPageLinksWorkTheControls_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<int>("spreadSize");
+    QTest::addColumn<bool>("bookShown");
+    QTest::newRow("Yes/No") << u"nivola:yes-no"_s << 1 << false;
+    QTest::newRow("Timeline") << u"nivola:timeline"_s << 3 << false;
+    QTest::newRow("Modified Celtic Cross") << u"nivola:celtic-cross"_s << 10 << false;
+    QTest::newRow("Book") << u"nivola:book"_s << 0 << true;
+}
+
+// The start page's spread names and Book are links that do what their buttons do, received by
+// the program itself through the desktop's URL service.
+void TestBookWindow::startPageLinksWorkTheControls()
+{
+    QFETCH(QString, href);
+    QFETCH(int, spreadSize);
+    QFETCH(bool, bookShown);
+    const auto testHandler = DesktopUrls::setHandler({});
+    clickLink(href);
+    DesktopUrls::setHandler(testHandler);
+    QCOMPARE(window->currentSpreadSize(), spreadSize);
+    QCOMPARE(window->isBookShown(), bookShown);
+    if (bookShown)
+        QCOMPARE(browser()->document()->baseUrl(), QUrl(u"qrc:///html/"_s));
+}
+
+// A page can do no more through the program's links than the buttons can.
+void TestBookWindow::programLinksNamingNothingDoNothing()
+{
+    clickButton("bookButton");
+    auto *document = browser()->document();
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::Start);
+    const QStringList hrefs { u"nivola:quit"_s, u"nivola:timeline?spread=10"_s,
+        u"nivola://timeline"_s, u"nivola:/etc/passwd"_s };
+    for (const auto &href : hrefs)
+        cursor.insertHtml(u"<p><a href=\""_s + href + u"\">Nothing</a></p>"_s);
+    const auto html = browser()->toHtml();
+    const auto testHandler = DesktopUrls::setHandler({});
+    for (const auto &href : hrefs)
+        clickLink(href);
+    DesktopUrls::setHandler(testHandler);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->currentSpreadSize(), 0);
+    QVERIFY(window->isBookShown());
+    QCOMPARE(browser()->toHtml(), html);
 }
 
 void TestBookWindow::bookWithNothingDealt()

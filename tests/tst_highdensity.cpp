@@ -157,6 +157,19 @@ void TestHighDensity::entryPictureKeepsPathAndSize()
     QCOMPARE(shown.first().name(), u":/cards/rider-veyle-ostry/512/"_s + view->currentCard().file);
     QCOMPARE(shown.first().width(), 190.0);
     QCOMPARE(shown.first().height(), 333.91915641476277);
+    // Drawn from the full-size picture in the screen's own pixels, not enlarged from the page's.
+    const auto ratio = browser()->devicePixelRatioF();
+    const auto drawn
+        = browser()
+              ->document()
+              ->resource(QTextDocument::ImageResource, QUrl(u"qrc"_s + shown.first().name()))
+              .value<QPixmap>();
+    QCOMPARE(drawn.devicePixelRatio(), ratio);
+    QCOMPARE(drawn.size(), QSizeF(190.0 * ratio, 333.91915641476277 * ratio).toSize());
+    auto fresh = QPixmap(u":/cards/rider-veyle-ostry/1024/"_s + view->currentCard().file)
+                     .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fresh.setDevicePixelRatio(ratio);
+    QCOMPARE(drawn.toImage(), fresh.toImage());
 }
 
 // The dimmed cards blend what they drew before the fade; each must look as it does when faded

@@ -1,3 +1,5 @@
+#include "book/bookpages.h"
+#include "book/bookurl.h"
 #include "deck/deck.h"
 #include "reading/readingtext.h"
 #include "reading/yesnoverdict.h"
@@ -11,7 +13,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -19,11 +23,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -83,6 +89,9 @@ private slots:
     void enterAndSpaceOpenAndClose_data();
     void enterAndSpaceOpenAndClose();
     void focusMarkMovesNothing();
+    void controlsShowFocusFromTheKeyboard_data();
+    void controlsShowFocusFromTheKeyboard();
+    void toolTipsHaveTheirBackground();
     void escape_data();
     void escape();
     void bookBackAndForward();
@@ -558,7 +567,7 @@ void TestKeyboard::accessibleControlsAndPanel()
     press(Qt::Key_B);
     QCOMPARE(panel->text(QAccessible::Name), u"Book"_s);
     emit browser()->anchorClicked(QUrl(u"celtic-cross.html"_s));
-    QCOMPARE(panel->text(QAccessible::Name), u"Book — 6. The Modified Celtic Cross"_s);
+    QCOMPARE(panel->text(QAccessible::Name), u"Book — 7. The Modified Celtic Cross"_s);
 }
 
 void TestKeyboard::copyReading()
@@ -574,7 +583,7 @@ void TestKeyboard::copyReading()
     press(Qt::Key_T);
     browser()->setFocus();
     press(Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(clipboard->text(), readingText(3, window->dealt()));
+    QCOMPARE(clipboard->text(), readingText(3, window->dealt(), window->contextOfReading()));
 
     // With text selected in the panel, Ctrl+C copies the selection only.
     auto cursor = browser()->textCursor();
@@ -608,8 +617,13 @@ void TestKeyboard::panelMenu()
     const auto texts = actionTexts(menu);
     QVERIFY2(texts.contains(u"Copy Reading"_s), qPrintable(texts.join(u'|')));
     QVERIFY2(texts.contains(u"Print Reading…"_s), qPrintable(texts.join(u'|')));
-    // The panel's own entries stay.
-    QVERIFY2(texts.first().contains(u"Copy"_s), qPrintable(texts.join(u'|')));
+    // Only what means something here, each item with its key.
+    QCOMPARE(texts,
+        (QStringList {
+            u"Copy"_s, u"Select All"_s, QString(), u"Copy Reading"_s, u"Print Reading…"_s }));
+    for (const auto *action : menu->actions())
+        QVERIFY2(
+            action->isSeparator() || !action->shortcut().isEmpty(), qPrintable(action->text()));
 
     // From the menu the whole reading is copied, whatever is selected.
     for (auto *action : menu->actions()) {
@@ -621,7 +635,8 @@ void TestKeyboard::panelMenu()
     menu->close();
     // A compositor without a seat keeps no clipboard.
     if (!QGuiApplication::clipboard()->text().isEmpty())
-        QCOMPARE(QGuiApplication::clipboard()->text(), readingText(3, window->dealt()));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            readingText(3, window->dealt(), window->contextOfReading()));
     QTRY_VERIFY(!browser()->findChild<QMenu *>());
 
     // Without a reading on the table the menu is the panel's own.
@@ -630,7 +645,23 @@ void TestKeyboard::panelMenu()
     QVERIFY(menu);
     QVERIFY(!actionTexts(menu).contains(u"Copy Reading"_s));
     QVERIFY(!actionTexts(menu).contains(u"Print Reading…"_s));
+    QVERIFY(!actionTexts(menu).contains(u"Read the Whole Page"_s));
     menu->close();
+    QTRY_VERIFY(!browser()->findChild<QMenu *>());
+
+    // In a card's entry it leads on to the card's whole page.
+    QVERIFY(makeActiveWindow(window.get()));
+    press(Qt::Key_T);
+    focusCard(0);
+    press(Qt::Key_Return);
+    QCOMPARE(window->openEntryId(), window->dealt().first().card.id);
+    menu = openMenu();
+    QVERIFY(menu);
+    QCOMPARE(actionTexts(menu).last(), u"Read the Whole Page"_s);
+    QCOMPARE(menu->actions().last()->shortcut(), QKeySequence(Qt::Key_W));
+    menu->actions().last()->trigger();
+    menu->close();
+    QCOMPARE(browser()->source(), pathToUrl(bookPageFor(window->dealt().first().card)));
 }
 
 void TestKeyboard::printToPdf()
@@ -658,10 +689,12 @@ void TestKeyboard::printToPdf()
 void TestKeyboard::printKeyOpensTheDialog()
 {
     QStringList dialogs;
+    QStringList files;
     QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&dialogs] {
+    connect(&closer, &QTimer::timeout, this, [&dialogs, &files] {
         if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
             dialogs.append(dialog->windowTitle());
+            files.append(dialog->printer()->outputFileName());
             dialog->reject();
         }
     });
@@ -674,6 +707,80 @@ void TestKeyboard::printKeyOpensTheDialog()
     press(Qt::Key_T);
     press(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(dialogs, QStringList { u"Print Reading"_s });
+    // Printing to a file suggests one of the reading's own in the documents folder.
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(files,
+        QStringList {
+            documents.filePath(readingFileStem(3, window->contextOfReading()) + u".pdf"_s) });
+}
+
+void TestKeyboard::controlsShowFocusFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("button") << u"timelineButton"_s;
+    QTest::newRow("switch") << u"reversalSwitch"_s;
+}
+
+// Focus that came by Tab is marked on the buttons and switches, in the screen's own pixels;
+// focus that a click gave is not.
+void TestKeyboard::controlsShowFocusFromTheKeyboard()
+{
+    QFETCH(QString, control);
+    auto *target = window->findChild<QWidget *>(control);
+    QVERIFY(target);
+    const auto goldPixels = [target] {
+        const auto image = target->grab().toImage();
+        int gold = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                gold += pixel.red() > 0xE0 && pixel.green() > 0xB8 && pixel.blue() < 0x90;
+            }
+        }
+        return gold;
+    };
+    QCOMPARE(goldPixels(), 0);
+
+    for (int step = 0; step < 30 && !target->hasFocus(); ++step)
+        press(Qt::Key_Tab);
+    QVERIFY(target->hasFocus());
+    // A ring round the control: at least its width and height in device pixels, twice over.
+    const auto ratio = target->devicePixelRatioF();
+    QVERIFY2(goldPixels() > (target->width() + target->height()) * ratio * 2,
+        qPrintable(QString::number(goldPixels())));
+
+    // Focus given by a click is not marked, as on every other control of the desktop.
+    QTest::mouseClick(browser()->viewport(), Qt::LeftButton);
+    QVERIFY(!target->hasFocus());
+    QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY(target->hasFocus());
+    QCOMPARE(goldPixels(), 0);
+}
+
+// The tips of the controls on the felt are drawn with their own background, not the
+// transparent one of the felt's overlays.
+void TestKeyboard::toolTipsHaveTheirBackground()
+{
+    auto *target = window->findChild<QWidget *>(u"bookButton"_s);
+    const auto centre = target->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, centre, target->mapToGlobal(centre));
+    QApplication::sendEvent(target, &hover);
+    QWidget *tip = nullptr;
+    QTRY_VERIFY((tip = [] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (auto *candidate : windows) {
+            if (candidate->windowType() == Qt::ToolTip && candidate->isVisible())
+                return candidate;
+        }
+        return static_cast<QWidget *>(nullptr);
+    }()));
+    QCOMPARE(qobject_cast<QLabel *>(tip)->text(), target->toolTip());
+    const auto image = tip->grab().toImage();
+    // Beside the text, inside the border.
+    const auto background = image.pixelColor(image.width() - 3, image.height() / 2);
+    QCOMPARE(background.alpha(), 255);
+    QCOMPARE(background, tip->palette().color(QPalette::ToolTipBase));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestKeyboard)

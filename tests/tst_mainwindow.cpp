@@ -8,6 +8,7 @@
 #include "ui/cardpictures.h"
 #include "ui/cardview.h"
 #include "ui/mainwindow.h"
+#include "ui/picturesize.h"
 #include "ui/switch.h"
 
 #include <QApplication>
@@ -394,8 +395,8 @@ void TestMainWindow::entryPicturesAreDecodedAhead()
     QStringList pictures;
     for (int i = 0; i < 3; ++i) {
         const auto page = bookPageFor(window->views().at(i)->currentCard());
-        pictures.append(CardEntry::picturePathOfPage(page));
-        QVERIFY(pictures.last().startsWith(u":/cards/"_s));
+        pictures.append(CardEntry::fullSizePicture(CardEntry::picturePathOfPage(page)));
+        QVERIFY(pictures.last().startsWith(u":/cards/rider-veyle-ostry/1024/"_s));
     }
     for (const auto &picture : std::as_const(pictures))
         QTRY_VERIFY(cache.holdsDecoded(picture));
@@ -403,16 +404,19 @@ void TestMainWindow::entryPicturesAreDecodedAhead()
     auto *view = window->views().at(1);
     QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
     QVERIFY(window->isBookShown());
+    // The entry draws the full-size picture decoded ahead, at the entry's size.
+    auto *browser = window->findChild<QTextBrowser *>(u"detailBrowser"_s);
+    const auto name = documentPictures(browser->document()).value(0).name();
     const auto shown
-        = window->findChild<QTextBrowser *>(u"detailBrowser"_s)
-              ->document()
-              ->resource(QTextDocument::ImageResource, QUrl(u"qrc"_s + pictures.at(1)));
-    QCOMPARE(shown.value<QPixmap>().cacheKey(), cache.decoded(pictures.at(1)).cacheKey());
+        = browser->document()->resource(QTextDocument::ImageResource, QUrl(u"qrc"_s + name));
+    const auto entrySize = PictureSize::filling(
+        QSizeF(entryPictureWidth, entryPictureHeight), browser->devicePixelRatioF());
+    QCOMPARE(
+        shown.value<QPixmap>().cacheKey(), cache.scaled(pictures.at(1), entrySize)->cacheKey());
 
     QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
     window->deal(1);
-    const auto kept
-        = CardEntry::picturePathOfPage(bookPageFor(window->views().at(0)->currentCard()));
+    const auto kept = Deck::imagePathFor(window->views().at(0)->currentCard());
     for (const auto &picture : std::as_const(pictures)) {
         if (picture != kept)
             QTRY_VERIFY(!cache.holdsDecoded(picture));
@@ -430,7 +434,7 @@ void TestMainWindow::aLinkPointedAtKeepsItsPictureOverTheDealsRest()
     const auto &cards = Deck::instance().cards;
     const auto dealtId = window->views().at(0)->currentCard().id;
     const auto page = bookPageFor(cards.at(cards.first().id == dealtId ? 1 : 0));
-    const auto picture = CardEntry::picturePathOfPage(page);
+    const auto picture = CardEntry::fullSizePicture(CardEntry::picturePathOfPage(page));
     window->toggleBooks();
     emit window->findChild<QTextBrowser *>(u"detailBrowser"_s)
         ->highlighted(QUrl(QFileInfo(page).fileName()));

@@ -1,11 +1,13 @@
 #include "deck/deck.h"
 #include "reading/cardposition.h"
+#include "reading/readingcontext.h"
 #include "reading/readingdocument.h"
 #include "reading/readingtext.h"
 #include "reading/spreadsummary.h"
 #include "reading/yesnoverdict.h"
 #include "testsupport.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QTest>
 
@@ -86,6 +88,9 @@ class TestReading : public QObject
 
 private slots:
     void init();
+
+    void keptReadingIsHeaded_data();
+    void keptReadingIsHeaded();
 
     void verdict_data();
     void verdict();
@@ -885,9 +890,17 @@ void TestReading::shippedMeanings()
     QCOMPARE(deck.cards.size(), 78);
 
     QMap<QString, int> answers;
+    QMap<QString, int> uprightAnswers;
     for (const auto &card : std::as_const(deck.cards)) {
         ++answers[yesNoVerdict(card, false).answer];
         ++answers[yesNoVerdict(card, true).answer];
+        ++uprightAnswers[yesNoVerdict(card, false).answer];
+    }
+    // With Reversal off every card lies upright, and a user soon notices an answer that hardly
+    // ever comes.
+    for (const auto &answer : { u"Yes"_s, u"No"_s }) {
+        QVERIFY2(uprightAnswers.value(answer) >= 16,
+            qPrintable(u"%1: %2 of 78 upright"_s.arg(answer).arg(uprightAnswers.value(answer))));
     }
     // The shipped texts should give every answer a fair share of the 156 draws.
     QCOMPARE(answers.keys(), (QList<QString> { u"Maybe"_s, u"No"_s, u"Unknown"_s, u"Yes"_s }));
@@ -940,6 +953,65 @@ void TestReading::shippedMeanings()
     QVERIFY(meaning);
     QVERIFY(meaning->upright.toLower().contains(u"goodness"_s));
     QCOMPARE(yesNoVerdict(hierophant, false).answer, u"Yes"_s);
+}
+
+void TestReading::keptReadingIsHeaded_data()
+{
+    QTest::addColumn<int>("spreadSize");
+    QTest::addColumn<bool>("majorOnly");
+    QTest::addColumn<bool>("allowReversed");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("head");
+    QTest::addColumn<QString>("fileStem");
+    QTest::newRow("Yes/No, no question")
+        << 1 << false << true << QString()
+        << QStringList { u"Yes / No"_s,
+               u"5 January 2027, 09:07 · Major Arcana off · Reversal on"_s }
+        << u"Nivola Tarot — Yes-No 2027-01-05 09.07.03"_s;
+    QTest::newRow("Timeline with a question")
+        << 3 << true << false << u"  Will the move\nsettle well?  "_s
+        << QStringList { u"Timeline"_s, u"5 January 2027, 09:07 · Major Arcana on · Reversal off"_s,
+               u"Question: Will the move settle well?"_s }
+        << u"Nivola Tarot — Timeline 2027-01-05 09.07.03"_s;
+    QTest::newRow("a question of markup")
+        << 10 << false << false << u"<b>A & B</b>"_s
+        << QStringList { u"Modified Celtic Cross"_s,
+               u"5 January 2027, 09:07 · Major Arcana off · Reversal off"_s,
+               u"Question: <b>A & B</b>"_s }
+        << u"Nivola Tarot — Modified Celtic Cross 2027-01-05 09.07.03"_s;
+}
+
+// A copied or printed reading says what it is and when it was made: the spread's name, then
+// the time with the switches and the question, then the reading the panel shows.
+void TestReading::keptReadingIsHeaded()
+{
+    QFETCH(int, spreadSize);
+    QFETCH(bool, majorOnly);
+    QFETCH(bool, allowReversed);
+    QFETCH(QString, question);
+    QFETCH(QStringList, head);
+    QFETCH(QString, fileStem);
+    const QList<Card> cards { fool, magician, priestess, star, aceOfCups, twoOfCups, aceOfSwords,
+        twoOfSwords, aceOfWands, aceOfPentacles };
+    DealtCards dealt;
+    for (int i = 0; i < spreadSize; ++i)
+        dealt.append({ cards.at(i), i % 2 == 1 });
+    const ReadingContext context { QDateTime(QDate(2027, 1, 5), QTime(9, 7, 3)), majorOnly,
+        allowReversed, question };
+
+    const auto plain = readingText(spreadSize, dealt);
+    QCOMPARE(
+        readingText(spreadSize, dealt, context), head.join(u'\n') + plain.mid(head.first().size()));
+
+    QString headHtml;
+    for (const auto &line : head.mid(1))
+        headHtml += u"<p><i>%1</i></p>\n"_s.arg(::htmlEscaped(line));
+    const auto title = u"<h3>%1</h3>\n"_s.arg(head.first());
+    auto html = readingHtml(spreadSize, dealt, context);
+    QVERIFY2(html.contains(title + headHtml), qPrintable(html.left(400)));
+    QCOMPARE(html.remove(headHtml), readingHtml(spreadSize, dealt));
+
+    QCOMPARE(readingFileStem(spreadSize, context), fileStem);
 }
 
 QTEST_GUILESS_MAIN(TestReading)

@@ -346,8 +346,8 @@ void TestReadings::layOutByKeys()
     QCOMPARE(window->currentSpreadSize(), 3);
     QCOMPARE(describe(laidOf(window->dealt())),
         (QStringList { u"The Tower"_s, u"Queen of Cups (R)"_s, u"The High Priestess"_s }));
-    QCOMPARE(window->currentReadingContext().question, u"Where is this going?"_s);
-    QVERIFY(qAbs(window->currentReadingContext().madeAt.secsTo(QDateTime::currentDateTime())) < 60);
+    QCOMPARE(window->contextOfReading().question, u"Where is this going?"_s);
+    QVERIFY(qAbs(window->contextOfReading().madeAt.secsTo(QDateTime::currentDateTime())) < 60);
 }
 
 void TestReadings::layOutByClicks()
@@ -517,7 +517,7 @@ void TestReadings::cancelChangesNothing()
 {
     window->deal(3);
     const auto before = Table(*window);
-    const auto context = window->currentReadingContext();
+    const auto context = window->contextOfReading();
     auto *dialog = openDialog(*window);
     QVERIFY(dialog);
     dialog->findChild<QLineEdit *>(u"questionEdit"_s)->setText(u"Never asked"_s);
@@ -525,8 +525,8 @@ void TestReadings::cancelChangesNothing()
     press(Qt::Key_Escape);
     QTRY_VERIFY(!window->findChild<LayOutDialog *>());
     QVERIFY(Table(*window) == before);
-    QVERIFY(window->currentReadingContext().question.isEmpty());
-    QCOMPARE(window->currentReadingContext().madeAt, context.madeAt);
+    QVERIFY(window->contextOfReading().question.isEmpty());
+    QCOMPARE(window->contextOfReading().madeAt, context.madeAt);
 }
 
 void TestReadings::switchesDoNotRestrict()
@@ -545,8 +545,8 @@ void TestReadings::switchesDoNotRestrict()
     QCOMPARE(describe(laidOf(window->dealt())), QStringList { u"Eight of Pentacles (R)"_s });
     QVERIFY(window->views().at(0)->isReversed());
     // The reading remembers the switches as they stood.
-    QVERIFY(window->currentReadingContext().majorOnly);
-    QVERIFY(!window->currentReadingContext().allowReversed);
+    QVERIFY(window->contextOfReading().majorOnly);
+    QVERIFY(!window->contextOfReading().allowReversed);
 }
 
 void TestReadings::menusOfTheFeltAndThePanel()
@@ -572,21 +572,21 @@ void TestReadings::menusOfTheFeltAndThePanel()
 
     auto *menu = feltMenu();
     QVERIFY(menu);
+    // The question and saving belong to a reading on the table.
     QCOMPARE(entries(menu),
-        (QStringList { u"Lay Out Cards… [L]"_s, u"Ask a Question… []"_s,
+        (QStringList { u"Lay Out Cards… [L]"_s, u"Ask a Question… [] off"_s,
             u"Open Reading… [Ctrl+O]"_s, u"Save Reading… [Ctrl+S] off"_s }));
     auto *ask = menu->actions().at(1);
     menu->close();
     QTRY_VERIFY(!window->findChild<QMenu *>(u"feltMenu"_s));
 
-    // The question from the felt's menu goes with the deals that follow.
+    window->deal(1);
     ask->trigger();
     QInputDialog *asked = nullptr;
     QTRY_VERIFY((asked = window->findChild<QInputDialog *>()) && asked->isVisible());
     asked->setTextValue(u"  Is it time?  "_s);
     asked->accept();
-    window->deal(1);
-    QCOMPARE(window->currentReadingContext().question, u"Is it time?"_s);
+    QCOMPARE(window->contextOfReading().question, u"Is it time?"_s);
     menu = feltMenu();
     QVERIFY(menu);
     QCOMPARE(entries(menu),
@@ -604,6 +604,10 @@ void TestReadings::menusOfTheFeltAndThePanel()
     QVERIFY2(
         panelEntries.contains(u"Save Reading… [Ctrl+S]"_s), qPrintable(panelEntries.join(u'|')));
     panelMenu->close();
+
+    // A new deal is a new reading, without the question of the one before.
+    window->deal(3);
+    QVERIFY(window->contextOfReading().question.isEmpty());
 }
 
 // Laying out and opening are deals: while an entry is open, their keys wait as the deal keys do.
@@ -633,7 +637,7 @@ void TestReadings::savedReadingOpensInAFreshWindow()
     QVERIFY(!window->dealsReversed());
     const auto path = files.filePath(u"ten cards.nivola-reading"_s);
     saveTo(path);
-    const auto context = window->currentReadingContext();
+    const auto context = window->contextOfReading();
 
     QFile saved(path);
     QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.errorString()));
@@ -647,10 +651,10 @@ void TestReadings::savedReadingOpensInAFreshWindow()
     openFrom(*fresh, path);
     QCOMPARE(describe(laidOf(fresh->dealt())), describe(laidOf(window->dealt())));
     QTRY_VERIFY(Table(*fresh) == Table(*window));
-    QCOMPARE(fresh->currentReadingContext().madeAt.toSecsSinceEpoch(),
-        context.madeAt.toSecsSinceEpoch());
-    QVERIFY(fresh->currentReadingContext().allowReversed);
-    QVERIFY(!fresh->currentReadingContext().majorOnly);
+    QCOMPARE(
+        fresh->contextOfReading().madeAt.toSecsSinceEpoch(), context.madeAt.toSecsSinceEpoch());
+    QVERIFY(fresh->contextOfReading().allowReversed);
+    QVERIFY(!fresh->contextOfReading().majorOnly);
     // The switches of the fresh window are its own: opening changes no setting.
     QVERIFY(!fresh->dealsReversed());
     QVERIFY(!QSettings(u"org.nivola.Tarot"_s, u"NivolaTarot"_s).value(u"allowReversed"_s).toBool());
@@ -699,7 +703,7 @@ void TestReadings::refusedFilesChangeNothing()
 
     window->deal(3);
     const auto before = Table(*window);
-    const auto context = window->currentReadingContext();
+    const auto context = window->contextOfReading();
     const auto path = files.filePath(u"%1.nivola-reading"_s.arg(QTest::currentDataTag()));
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
@@ -716,7 +720,7 @@ void TestReadings::refusedFilesChangeNothing()
     box->accept();
     QTRY_VERIFY(!window->findChild<QMessageBox *>());
     QVERIFY(Table(*window) == before);
-    QCOMPARE(window->currentReadingContext().madeAt, context.madeAt);
+    QCOMPARE(window->contextOfReading().madeAt, context.madeAt);
 }
 
 QTEST_MAIN(TestReadings)

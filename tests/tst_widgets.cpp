@@ -231,9 +231,11 @@ void TestWidgets::placedHiddenCardRendersAtItsPlace()
 void TestWidgets::longCaptionEndsInAnEllipsis_data()
 {
     QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("reversed");
     QTest::addColumn<bool>("elided");
-    QTest::newRow("narrow card") << 75 << true;
-    QTest::newRow("wide card") << 200 << false;
+    QTest::newRow("narrow card, reversed") << 75 << true << true;
+    QTest::newRow("narrow card, upright") << 60 << false << true;
+    QTest::newRow("wide card, reversed") << 200 << true << false;
 }
 
 // On the narrowest window a name is wider than its card. The label keeps the whole name, and
@@ -241,6 +243,7 @@ void TestWidgets::longCaptionEndsInAnEllipsis_data()
 void TestWidgets::longCaptionEndsInAnEllipsis()
 {
     QFETCH(int, width);
+    QFETCH(bool, reversed);
     QFETCH(bool, elided);
     Deck::instance().load(QString());
     QWidget table;
@@ -248,14 +251,20 @@ void TestWidgets::longCaptionEndsInAnEllipsis()
     auto *view = new CardView(&table);
     const Card knight { u"wands_knight"_s, u"Knight of Wands"_s, u"minor"_s, u"wands"_s,
         u"knight"_s, u"minor_arcana/wands/knight.webp"_s };
-    view->setCard(knight, true, false);
+    view->setCard(knight, reversed, false);
     view->setGeometry(0, 0, width, 150);
     table.resize(300, 200);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     auto *caption = view->caption();
-    QCOMPARE(caption->text(), u"Knight of Wands (R)"_s);
+    const auto name = reversed ? u"Knight of Wands (R)"_s : u"Knight of Wands"_s;
+    QCOMPARE(caption->text(), name);
     QCOMPARE(caption->fontMetrics().horizontalAdvance(caption->text()) > caption->width(), elided);
+    // The name gives way to the ellipsis; a reversed card's mark never does.
+    const auto shown = view->shownCaption();
+    QCOMPARE(shown.contains(u'…'), elided);
+    QCOMPARE(shown.endsWith(u" (R)"_s), reversed);
+    QVERIFY(caption->fontMetrics().horizontalAdvance(shown) <= caption->contentsRect().width());
     const auto picture = caption->grab().toImage();
     const auto inkInColumn = [&picture](int x) {
         for (int y = 0; y < picture.height(); ++y) {

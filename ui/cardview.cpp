@@ -281,21 +281,34 @@ void CardView::paintEvent(QPaintEvent *event)
 }
 
 // A name wider than the card, as on the narrowest windows, ends in an ellipsis instead of being
-// cut off at both ends by the centred label. The label keeps the whole name as its text.
+// cut off at both ends by the centred label; a reversed card keeps its mark after the ellipsis,
+// or it would look upright. The label keeps the whole caption as its text.
+QString CardView::shownCaption() const
+{
+    const auto text = captionLabel->text();
+    const auto width = captionLabel->contentsRect().width();
+    const auto metrics = captionLabel->fontMetrics();
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const auto mark = u" (R)"_s;
+    if (!reversed || !text.endsWith(mark))
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    const auto room = width - metrics.horizontalAdvance(mark);
+    const auto name = text.chopped(mark.size());
+    return room > 0 ? metrics.elidedText(name, Qt::ElideRight, room) + mark : mark.trimmed();
+}
+
 bool CardView::eventFilter(QObject *watched, QEvent *event)
 {
     if (changesLook(event->type()))
         lookChanged();
     if (watched == captionLabel && event->type() == QEvent::Paint) {
-        const auto box = captionLabel->contentsRect();
-        const auto metrics = captionLabel->fontMetrics();
-        const auto name = captionLabel->text();
-        if (metrics.horizontalAdvance(name) > box.width()) {
+        const auto shown = shownCaption();
+        if (shown != captionLabel->text()) {
             QPainter painter(captionLabel);
-            captionLabel->style()->drawItemText(&painter, box, int(captionLabel->alignment()),
-                captionLabel->palette(), captionLabel->isEnabled(),
-                metrics.elidedText(name, Qt::ElideRight, box.width()),
-                captionLabel->foregroundRole());
+            captionLabel->style()->drawItemText(&painter, captionLabel->contentsRect(),
+                int(captionLabel->alignment()), captionLabel->palette(), captionLabel->isEnabled(),
+                shown, captionLabel->foregroundRole());
             return true;
         }
     }

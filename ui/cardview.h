@@ -35,6 +35,9 @@ public:
     // Holds this card in this orientation at the steady opacity for dimmed, with no fade
     // running: setting it again would change nothing on screen.
     bool shows(const Card &card, bool reversed, bool dimmed) const;
+    // The caption as it is painted at the view's width: elided when too wide, with a reversed
+    // card's mark kept whole.
+    QString shownCaption() const;
     QLabel *image() const { return imageLabel; }
     QLabel *caption() const { return captionLabel; }
 

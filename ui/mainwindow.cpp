@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "book/programlinkhandler.h"
 #include "deck/deck.h"
 #include "ui/appidentity.h"
 #include "ui/cardview.h"
@@ -7,6 +8,7 @@
 #include "ui/readingpanel.h"
 #include "ui/settingsstore.h"
 #include "ui/switch.h"
+#include "ui/windowfit.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -66,8 +69,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(u"Nivola Tarot"_s);
     setWindowIcon(windowSizedIcon());
-    resize(1600, 1050);
-    setMinimumSize(900, 700);
+    // A window larger than its screen's free area would start with its controls off screen.
+    const auto fit = WindowFit::forScreen(
+        QSize(1600, 1050), QSize(900, 700), screen()->availableGeometry().size());
+    resize(fit.size);
+    setMinimumSize(fit.minimum);
 
     Deck::instance().load(QString());
     majorOnly = SettingsStore::readBool(u"majorOnly"_s);
@@ -77,6 +83,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     showPanel(true);
     installKeys();
     installReadingKeys();
+    programLinks = new ProgramLinkHandler(this);
+    connect(
+        programLinks, &ProgramLinkHandler::actionRequested, this, &MainWindow::followProgramLink);
 }
 
 void MainWindow::buildWidgets()

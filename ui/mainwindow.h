@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/booknavigator.h"
+#include "book/programlink.h"
 #include "deck/card.h"
 #include "deck/dealtcard.h"
 #include "reading/readingcontext.h"
@@ -17,10 +18,12 @@ class CardView;
 class FeltView;
 class QAction;
 class QLabel;
+class QPixmap;
 class QPrinter;
 class QPushButton;
 class QScreen;
 class QTextBrowser;
+class ProgramLinkHandler;
 class ReadingFiles;
 class ReadingPanel;
 class Switch;
@@ -42,7 +45,8 @@ public:
     const QString &openEntryId() const { return navigator.openEntryId(); }
     bool dealsMajorsOnly() const { return majorOnly; }
     bool dealsReversed() const { return allowReversed; }
-    const ReadingContext &currentReadingContext() const { return readingContext; }
+    // When the reading on the table was made and under which switches.
+    const ReadingContext &contextOfReading() const { return readingContext; }
 
     // Prints the reading of the spread on the table; nothing when the table is empty.
     void printReading(QPrinter *printer) const;
@@ -95,8 +99,16 @@ private:
     void openBookIndex();
     bool showCardEntry(const Card &card);
     void onBookLinkClicked(const QUrl &url);
+    // A link of the program's own scheme does what the control it names does.
+    void followProgramLink(ProgramLink::Action action);
     bool entryOpen() const;
     void showBookPage(const QString &path);
+    // A page shown as the book shows a chapter, arriving at this place of the book.
+    void showPageAs(const QString &path, const BookPlace &place);
+    // From a card's entry to the card's whole page, and from there back to the entry.
+    void toggleWholePage();
+    // The entry's picture: the card's full-size picture at the screen's device pixels.
+    QPixmap sharpEntryPicture(const QString &picture) const;
 
     // Keys, book history, copy and print, and what assistive technology is told.
     void installKeys();
@@ -136,7 +148,6 @@ private:
     QWidget *controlsBar = nullptr;
     bool majorOnly = false;
     bool allowReversed = false;
-    // When the reading on the table was made, with which switches, and its question.
     ReadingContext readingContext;
     ReadingFiles *readingFiles = nullptr;
     bool preparedForFirstDeal = false;
@@ -152,16 +163,20 @@ private:
     QString linkedPictureAhead;
     QTimer *sizeKept = nullptr;
 
+    ProgramLinkHandler *programLinks = nullptr;
+
     QAction *bookIndexAction = nullptr;
     QAction *leaveBookAction = nullptr;
     QAction *backAction = nullptr;
     QAction *forwardAction = nullptr;
     QAction *copyKeyAction = nullptr;
+    QAction *copySelectionAction = nullptr;
+    QAction *selectAllAction = nullptr;
     QAction *copyReadingAction = nullptr;
     QAction *printAction = nullptr;
+    QAction *wholePageAction = nullptr;
     QAction *layOutAction = nullptr;
     QAction *questionAction = nullptr;
     QAction *openReadingAction = nullptr;
     QAction *saveReadingAction = nullptr;
-    QAction *readingFilesSeparator = nullptr;
 };

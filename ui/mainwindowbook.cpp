@@ -14,6 +14,7 @@
 #include "ui/scrollbarhold.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include <algorithm>
@@ -97,17 +98,29 @@ bool MainWindow::showCardEntry(const Card &card)
 
     const auto entry = CardEntry::fromPage(BookPages::readPage(path));
     const auto picture = CardEntry::picturePath(entry.pictureSource, path);
-    // Decoded ahead for the cards on the table, and kept for the next visit otherwise.
-    auto *pictures = CardPictures::instance();
-    const auto decoded
-        = pictures && CardEntry::takesPictureDecoded(picture) && QFile::exists(picture)
-        ? pictures->decoded(picture)
+    const auto sharp = CardEntry::takesPictureDecoded(picture) && QFile::exists(picture)
+        ? sharpEntryPicture(picture)
         : QPixmap();
-    entry.writeTo(detailBrowser->document(), picture, ReadingPanel::bookFontFamily(), decoded);
+    entry.writeTo(detailBrowser->document(), picture, ReadingPanel::bookFontFamily(), sharp);
     detailBrowser->moveCursor(QTextCursor::Start);
     refreshControls();
     animateCardDimming();
     return true;
+}
+
+// The document would draw the page's smaller picture enlarged on a high-density screen: it is
+// given the card's full-size picture at the entry's size in the screen's own pixels instead.
+QPixmap MainWindow::sharpEntryPicture(const QString &picture) const
+{
+    const auto fullSize = CardEntry::fullSizePicture(picture);
+    const auto ratio = detailBrowser->devicePixelRatioF();
+    const auto size = PictureSize::filling(QSizeF(entryPictureWidth, entryPictureHeight), ratio);
+    // Decoded ahead for the cards on the table, and kept for the next visit otherwise.
+    if (auto *pictures = CardPictures::instance())
+        return pictures->scaled(fullSize, size).value_or(QPixmap());
+    auto scaled = QPixmap(fullSize).scaled(size.pixels, size.mode, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
 }
 
 // The page links in the panel are relative to: the open entry's page, if any.
@@ -129,10 +142,12 @@ void MainWindow::decodeLinkedPictureAhead(const QUrl &url)
     const auto pages = bookPagesFor(Deck::instance().cards);
     if (std::find(pages.cbegin(), pages.cend(), link.localFile) == pages.cend())
         return;
-    const auto picture = CardEntry::picturePathOfPage(link.localFile);
+    auto picture = CardEntry::picturePathOfPage(link.localFile);
     auto *pictures = CardPictures::instance();
     if (!pictures || !CardEntry::takesPictureDecoded(picture))
         return;
+    // The entry draws the card's full-size picture.
+    picture = CardEntry::fullSizePicture(picture);
     linkedPictureAhead = picture;
     pictures->fetch(picture);
 }
@@ -154,8 +169,40 @@ void MainWindow::onBookLinkClicked(const QUrl &url)
     }
 }
 
+void MainWindow::followProgramLink(ProgramLink::Action action)
+{
+    // Through the buttons, so that a link is refused whenever its button is disabled.
+    switch (action) {
+    case ProgramLink::Action::DealYesNo:
+        yesNoButton->click();
+        break;
+    case ProgramLink::Action::DealTimeline:
+        timelineButton->click();
+        break;
+    case ProgramLink::Action::DealCelticCross:
+        celticCrossButton->click();
+        break;
+    case ProgramLink::Action::Book:
+        bookButton->click();
+        break;
+    case ProgramLink::Action::LayOutCards:
+        break;
+    }
+}
+
 // A page of the book that is not a card's: an index, a chapter.
 void MainWindow::showBookPage(const QString &path)
+{
+    showPageAs(path, BookPlace::pageAt(path));
+}
+
+void MainWindow::toggleWholePage()
+{
+    if (const auto next = navigator.wholePageToggle())
+        showBookPlace(*next);
+}
+
+void MainWindow::showPageAs(const QString &path, const BookPlace &place)
 {
     const QFont pageFont(ReadingPanel::bookFontFamily(), 13);
     // Setting a default font lays the whole document out again, even when it is the same font.
@@ -164,12 +211,18 @@ void MainWindow::showBookPage(const QString &path)
             detailBrowser->document()->setDefaultFont(pageFont);
     };
     useFont();
+    // A card's whole page is long, and may be reached from the start page, which hides the
+    // scroll bars.
+    if (place.kind == BookPlace::WholePage) {
+        detailBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        detailBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     {
         const ScrollBarHold hold(detailBrowser);
         detailBrowser->setSource(pathToUrl(path), QTextDocument::UnknownResource);
     }
     useFont();
-    navigator.arriveAt(BookPlace::pageAt(path));
+    navigator.arriveAt(place);
     refreshControls();
     animateCardDimming();
 }

@@ -5,33 +5,40 @@
 #include "ui/readingpanel.h"
 
 #include <QAction>
+#include <QTextBrowser>
 
 // Ctrl+C: what is selected in the panel, or else the whole reading.
 void MainWindow::copyFromPanel()
 {
-    readingPanel->copySelectionOrReading(currentSpreadSize(), dealt());
+    readingPanel->copySelectionOrReading(currentSpreadSize(), dealt(), readingContext);
 }
 
 void MainWindow::copyReading()
 {
-    readingPanel->copyReading(currentSpreadSize(), dealt());
+    readingPanel->copyReading(currentSpreadSize(), dealt(), readingContext);
 }
 
 void MainWindow::printReading(QPrinter *printer) const
 {
-    readingPanel->print(printer, currentSpreadSize(), dealt());
+    readingPanel->print(printer, currentSpreadSize(), dealt(), readingContext);
 }
 
 void MainWindow::printReadingWithDialog()
 {
-    readingPanel->printWithDialog(currentSpreadSize(), dealt());
+    readingPanel->printWithDialog(currentSpreadSize(), dealt(), readingContext);
 }
 
-// The panel's own menu, with a reading on the table the two ways of keeping it, and the reading
-// files.
+// The panel's menu: copying and selecting its text, with a reading on the table the ways of
+// keeping it, in a card's entry the way to the card's whole page and back, and the reading files.
+// Every item has its key.
 void MainWindow::showPanelMenu(const QPoint &pos)
 {
-    readingPanel->showMenu(pos,
-        (dealt().isEmpty() ? QList<QAction *>() : QList { copyReadingAction, printAction })
-            + readingFileActions());
+    copySelectionAction->setEnabled(detailBrowser->textCursor().hasSelection());
+    QList<QList<QAction *>> groups { { copySelectionAction, selectAllAction } };
+    if (!dealt().isEmpty())
+        groups.append(QList<QAction *> { copyReadingAction, printAction });
+    if (wholePageAction->isEnabled())
+        groups.append(QList<QAction *> { wholePageAction });
+    groups.append(readingFileActions());
+    readingPanel->showMenu(pos, groups);
 }

@@ -36,9 +36,7 @@ void MainWindow::deal(int n)
         = dealCards(deck.cards, n, majorOnly, allowReversed, *QRandomGenerator::global());
     if (spread.isEmpty())
         return;
-    // A question asked stays for the deals that follow, until it is changed.
-    readingContext
-        = { QDateTime::currentDateTime(), majorOnly, allowReversed, readingContext.question };
+    readingContext = { QDateTime::currentDateTime(), majorOnly, allowReversed, QString() };
     putOnTable(n, spread);
 }
 
@@ -55,29 +53,18 @@ void MainWindow::putOnTable(int n, const DealtCards &spread)
     startAfterRest(dealtPicturesAhead, 150, [this] { decodeDealtPicturesAhead(); });
 }
 
-// Once the dealing has paused, the dealt cards' full-size pictures and their book entries'
-// pictures are decoded on the picture service's pool: a resize then scales the cards on the table
-// without decoding them, and a click on a card finds its entry's picture ready. The pictures of
-// cards that left the table are let go of then too: freeing takes time, which the deal's frame
-// does not pay.
+// Once the dealing has paused, the dealt cards' full-size pictures are decoded on the picture
+// service's pool: a resize then scales the cards on the table without decoding them, and a click
+// on a card finds the picture its entry draws ready. The pictures of cards that left the table are
+// let go of then too: freeing takes time, which the deal's frame does not pay.
 void MainWindow::decodeDealtPicturesAhead()
 {
     auto *pictures = CardPictures::instance();
     if (!pictures)
         return;
-    QList<Card> cards;
     QStringList wanted;
-    for (const auto &onTable : dealt()) {
-        cards.append(onTable.card);
+    for (const auto &onTable : dealt())
         wanted.append(Deck::imagePathFor(onTable.card));
-    }
-    const auto pages = bookPagesFor(cards);
-    for (const auto &card : std::as_const(cards)) {
-        const auto page = pages.value(card.name.toLower());
-        const auto picture = page.isEmpty() ? QString() : CardEntry::picturePathOfPage(page);
-        if (CardEntry::takesPictureDecoded(picture))
-            wanted.append(picture);
-    }
     // A link pointed at since the deal is likely to be followed next.
     auto kept = wanted;
     if (!linkedPictureAhead.isEmpty())

@@ -4,6 +4,7 @@
 #include "ui/mainwindow.h"
 
 #include "ui/controlshortcut.h"
+#include "ui/overlaycontrol.h"
 #include "ui/readingpanel.h"
 #include "ui/switch.h"
 
@@ -49,6 +50,9 @@ void MainWindow::installKeys()
     ControlShortcut::bind(quitButton, Qt::CTRL | Qt::Key_Q, u"Quit the program"_s);
     ControlShortcut::bind(majorSwitch, Qt::Key_M, u"Deal from the 22 major arcana only"_s);
     ControlShortcut::bind(reversalSwitch, Qt::Key_R, u"Let cards fall reversed"_s);
+    for (QWidget *control : std::initializer_list<QWidget *> { yesNoButton, timelineButton,
+             celticCrossButton, bookButton, quitButton, majorSwitch, reversalSwitch })
+        OverlayControl::add(control);
     majorSwitch->setAccessibleName(u"Major Arcana"_s);
     majorSwitch->setAccessibleDescription(u"Deal from the 22 major arcana only"_s);
     reversalSwitch->setAccessibleName(u"Reversal"_s);
@@ -69,8 +73,19 @@ void MainWindow::installKeys()
     copyKeyAction = addKey({ QKeySequence::Copy }, &MainWindow::copyFromPanel);
     printAction = addKey({ QKeySequence::Print }, &MainWindow::printReadingWithDialog);
     printAction->setText(u"Print Reading…"_s);
-    copyReadingAction = new QAction(u"Copy Reading"_s, this);
-    connect(copyReadingAction, &QAction::triggered, this, &MainWindow::copyReading);
+    copyReadingAction = addKey({ Qt::CTRL | Qt::SHIFT | Qt::Key_C }, &MainWindow::copyReading);
+    copyReadingAction->setText(u"Copy Reading"_s);
+    wholePageAction = addKey({ Qt::Key_W }, &MainWindow::toggleWholePage);
+
+    // The panel's menu names the keys the panel itself answers: Ctrl+C and Ctrl+A.
+    copySelectionAction = new QAction(u"Copy"_s, this);
+    copySelectionAction->setShortcut(QKeySequence::Copy);
+    connect(copySelectionAction, &QAction::triggered, detailBrowser, &QTextBrowser::copy);
+    selectAllAction = new QAction(u"Select All"_s, this);
+    selectAllAction->setShortcut(QKeySequence::SelectAll);
+    connect(selectAllAction, &QAction::triggered, detailBrowser, &QTextBrowser::selectAll);
+    for (auto *shownOnly : { copySelectionAction, selectAllAction })
+        shownOnly->setShortcutContext(Qt::WidgetShortcut);
 
     detailBrowser->installEventFilter(new PanelHistoryKeys(detailBrowser));
     detailBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -94,6 +109,11 @@ void MainWindow::refreshAssistance()
     copyKeyAction->setEnabled(reading);
     copyReadingAction->setEnabled(reading);
     printAction->setEnabled(reading);
+    const auto wholePageStep = navigator.wholePageToggle();
+    wholePageAction->setEnabled(wholePageStep.has_value());
+    wholePageAction->setText(wholePageStep && wholePageStep->kind == BookPlace::Entry
+            ? u"Back to the Card’s Entry"_s
+            : u"Read the Whole Page"_s);
     refreshReadingActions();
     table->describe();
     readingPanel->describe(navigator, currentSpreadSize(), reading);
@@ -124,6 +144,9 @@ void MainWindow::showBookPlace(const BookPlace &place)
         break;
     case BookPlace::Entry:
         showCardEntry(place.card);
+        break;
+    case BookPlace::WholePage:
+        showPageAs(place.page, place);
         break;
     }
 }

@@ -32,15 +32,13 @@ void MainWindow::installReadingKeys()
     layOutAction = addKey(u"Lay Out Cards…"_s, Qt::Key_L, &MainWindow::layOutCards);
     openReadingAction = addKey(u"Open Reading…"_s, QKeySequence::Open, &MainWindow::openReading);
     saveReadingAction = addKey(u"Save Reading…"_s, QKeySequence::Save, &MainWindow::saveReading);
-    questionAction = new QAction(this);
+    questionAction = new QAction(u"Ask a Question…"_s, this);
     connect(questionAction, &QAction::triggered, this, &MainWindow::askQuestion);
-    readingFilesSeparator = new QAction(this);
-    readingFilesSeparator->setSeparator(true);
     refreshReadingActions();
 }
 
-// Laying out and opening a reading are deals, available while the deal buttons are; saving,
-// while a reading lies on the table.
+// Laying out and opening a reading are deals, available while the deal buttons are; the question
+// and saving belong to the reading on the table.
 void MainWindow::refreshReadingActions()
 {
     if (!layOutAction)
@@ -48,18 +46,21 @@ void MainWindow::refreshReadingActions()
     const bool dealing = yesNoButton && yesNoButton->isEnabled();
     layOutAction->setEnabled(dealing);
     openReadingAction->setEnabled(dealing);
-    saveReadingAction->setEnabled(!dealt().isEmpty());
+    const bool reading = !dealt().isEmpty();
+    questionAction->setEnabled(reading);
+    saveReadingAction->setEnabled(reading);
 }
 
 QList<QAction *> MainWindow::readingFileActions() const
 {
-    return { readingFilesSeparator, openReadingAction, saveReadingAction };
+    return { openReadingAction, saveReadingAction };
 }
 
 void MainWindow::layOutCards()
 {
     const int spread = currentSpreadSize() > 0 ? currentSpreadSize() : 3;
-    auto *dialog = new LayOutDialog(Deck::instance().cards, spread, readingContext.question, this);
+    // A new reading, with a question of its own.
+    auto *dialog = new LayOutDialog(Deck::instance().cards, spread, QString(), this);
     dialog->setObjectName(u"layOutDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
@@ -80,6 +81,8 @@ void MainWindow::layOutReading(const SavedReading &reading)
 
 void MainWindow::askQuestion()
 {
+    if (dealt().isEmpty())
+        return;
     auto *dialog = new QInputDialog(this);
     dialog->setObjectName(u"questionDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -123,6 +126,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
     questionAction->setText(
         readingContext.question.isEmpty() ? u"Ask a Question…"_s : u"Change the Question…"_s);
     menu->addActions({ layOutAction, questionAction });
+    menu->addSeparator();
     menu->addActions(readingFileActions());
     menu->popup(event->globalPos());
 }

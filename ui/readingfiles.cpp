@@ -1,6 +1,5 @@
 #include "ui/readingfiles.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -106,10 +105,8 @@ void ReadingFiles::save(const SavedReading &reading)
     if (!ReadingFile::isWritable(reading))
         return;
     auto *dialog = makeDialog(true);
-    const auto made
-        = reading.context.madeAt.isValid() ? reading.context.madeAt : QDateTime::currentDateTime();
-    dialog->selectFile(u"Reading %1.%2"_s.arg(
-        made.toString(u"yyyy-MM-dd HH-mm"_s), QString::fromUtf16(ReadingFile::suffix)));
+    dialog->selectFile(u"%1.%2"_s.arg(readingFileStem(reading.spreadSize, reading.context),
+        QString::fromUtf16(ReadingFile::suffix)));
     connect(dialog, &QFileDialog::fileSelected, this, [this, reading](const QString &path) {
         lastFolder = QFileInfo(path).absolutePath();
         QSaveFile file(path);

@@ -9,10 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -81,27 +83,30 @@ void ReadingPanel::showReading(int spreadSize, const DealtCards &dealt)
     browser->moveCursor(QTextCursor::Start);
 }
 
-void ReadingPanel::copySelectionOrReading(int spreadSize, const DealtCards &dealt)
+void ReadingPanel::copySelectionOrReading(
+    int spreadSize, const DealtCards &dealt, const ReadingContext &context)
 {
     if (browser->textCursor().hasSelection())
         browser->copy();
     else
-        copyReading(spreadSize, dealt);
+        copyReading(spreadSize, dealt, context);
 }
 
-void ReadingPanel::copyReading(int spreadSize, const DealtCards &dealt)
+void ReadingPanel::copyReading(
+    int spreadSize, const DealtCards &dealt, const ReadingContext &context)
 {
     if (!dealt.isEmpty())
-        QGuiApplication::clipboard()->setText(readingText(spreadSize, dealt));
+        QGuiApplication::clipboard()->setText(readingText(spreadSize, dealt, context));
 }
 
-void ReadingPanel::print(QPrinter *printer, int spreadSize, const DealtCards &dealt) const
+void ReadingPanel::print(
+    QPrinter *printer, int spreadSize, const DealtCards &dealt, const ReadingContext &context) const
 {
     if (dealt.isEmpty())
         return;
     QTextDocument document;
     document.setDefaultFont(QFont(bookFontFamily(), 11));
-    document.setHtml(readingHtml(spreadSize, dealt));
+    document.setHtml(readingHtml(spreadSize, dealt, context));
     // The panel's paper colour is for the screen; printed pages stay white.
     auto frame = document.rootFrame()->frameFormat();
     frame.clearBackground();
@@ -109,28 +114,38 @@ void ReadingPanel::print(QPrinter *printer, int spreadSize, const DealtCards &de
     document.print(printer);
 }
 
-void ReadingPanel::printWithDialog(int spreadSize, const DealtCards &dealt)
+void ReadingPanel::preparePrinter(QPrinter *printer, int spreadSize, const ReadingContext &context)
+{
+    const auto name = readingFileStem(spreadSize, context);
+    printer->setDocName(name);
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    printer->setOutputFileName(documents.filePath(name + u".pdf"_s));
+    // Naming a file chooses printing to it; where a printer exists, it is chosen again, and
+    // the print dialog keeps the file's name for when the user picks a file instead.
+    printer->setOutputFormat(QPrinter::NativeFormat);
+}
+
+void ReadingPanel::printWithDialog(
+    int spreadSize, const DealtCards &dealt, const ReadingContext &context)
 {
     if (dealt.isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(u"Nivola Tarot — %1"_s.arg(spreadTitle(spreadSize)));
+    preparePrinter(&printer, spreadSize, context);
     QPrintDialog dialog(&printer, window);
     dialog.setWindowTitle(u"Print Reading"_s);
     if (dialog.exec() == QDialog::Accepted)
-        print(&printer, spreadSize, dealt);
+        print(&printer, spreadSize, dealt, context);
 }
 
-// The browser's standard menu (copy a selection, select all, a link's address), then ours.
-void ReadingPanel::showMenu(const QPoint &pos, const QList<QAction *> &readingActions)
+void ReadingPanel::showMenu(const QPoint &pos, const QList<QList<QAction *>> &groups)
 {
-    const QPoint scrolled(
-        browser->horizontalScrollBar()->value(), browser->verticalScrollBar()->value());
-    auto *menu = browser->createStandardContextMenu(pos + scrolled);
+    auto *menu = new QMenu(browser);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (!readingActions.isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(readingActions);
+    for (const auto &group : groups) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        menu->addActions(group);
     }
     menu->popup(browser->viewport()->mapToGlobal(pos));
 }
@@ -148,6 +163,8 @@ void ReadingPanel::describe(const BookNavigator &navigator, int spreadSize, bool
                                                                       : u"Book — %1"_s.arg(title);
         }
         description = u"Alt+Left goes back, Alt+Right forward; Escape leaves the book."_s;
+        if (place->kind == BookPlace::Entry)
+            description += u" W shows the card’s whole page."_s;
     } else if (dealt) {
         name = u"Reading — %1"_s.arg(spreadTitle(spreadSize));
         description = u"Each card in its place with its meaning, a summary and a reading of the "

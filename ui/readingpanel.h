@@ -2,6 +2,7 @@
 
 #include "book/booknavigator.h"
 #include "deck/dealtcard.h"
+#include "reading/readingcontext.h"
 
 #include <QList>
 #include <QObject>
@@ -30,14 +31,20 @@ public:
     void showStartPage();
     void showReading(int spreadSize, const DealtCards &dealt);
 
-    // What is selected in the panel, or else the whole reading.
-    void copySelectionOrReading(int spreadSize, const DealtCards &dealt);
-    void copyReading(int spreadSize, const DealtCards &dealt);
+    // What is selected in the panel, or else the whole reading. A copied or printed reading is
+    // headed by when it was made, its switches and its question.
+    void copySelectionOrReading(
+        int spreadSize, const DealtCards &dealt, const ReadingContext &context);
+    void copyReading(int spreadSize, const DealtCards &dealt, const ReadingContext &context);
     // Nothing when the table is empty.
-    void print(QPrinter *printer, int spreadSize, const DealtCards &dealt) const;
-    void printWithDialog(int spreadSize, const DealtCards &dealt);
-    // The browser's own menu, followed by the given actions; pos is in viewport coordinates.
-    void showMenu(const QPoint &pos, const QList<QAction *> &readingActions);
+    void print(QPrinter *printer, int spreadSize, const DealtCards &dealt,
+        const ReadingContext &context) const;
+    void printWithDialog(int spreadSize, const DealtCards &dealt, const ReadingContext &context);
+    // Names the print job, and suggests printing to a file of its own in the documents folder,
+    // so that one reading's file never replaces another's; the default printer stays chosen.
+    static void preparePrinter(QPrinter *printer, int spreadSize, const ReadingContext &context);
+    // A menu of these groups of actions, separated; pos is in viewport coordinates.
+    void showMenu(const QPoint &pos, const QList<QList<QAction *>> &groups);
 
     // The panel's accessible name and description for what it shows.
     void describe(const BookNavigator &navigator, int spreadSize, bool dealt);
