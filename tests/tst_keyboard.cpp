@@ -619,8 +619,8 @@ void TestKeyboard::panelMenu()
     QVERIFY2(texts.contains(u"Print Reading…"_s), qPrintable(texts.join(u'|')));
     // Only what means something here, each item with its key.
     QCOMPARE(texts,
-        (QStringList {
-            u"Copy"_s, u"Select All"_s, QString(), u"Copy Reading"_s, u"Print Reading…"_s }));
+        (QStringList { u"Copy"_s, u"Select All"_s, QString(), u"Copy Reading"_s,
+            u"Print Reading…"_s, QString(), u"Open Reading…"_s, u"Save Reading…"_s }));
     for (const auto *action : menu->actions())
         QVERIFY2(
             action->isSeparator() || !action->shortcut().isEmpty(), qPrintable(action->text()));

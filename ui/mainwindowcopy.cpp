@@ -29,7 +29,7 @@ void MainWindow::printReadingWithDialog()
 }
 
 // The panel's menu: copying and selecting its text, with a reading on the table the ways of
-// keeping it, in a card's entry the way to the card's whole page and back, and the reading files.
+// keeping it, the reading files, and in a card's entry the way to the card's whole page and back.
 // Every item has its key.
 void MainWindow::showPanelMenu(const QPoint &pos)
 {
@@ -37,8 +37,8 @@ void MainWindow::showPanelMenu(const QPoint &pos)
     QList<QList<QAction *>> groups { { copySelectionAction, selectAllAction } };
     if (!dealt().isEmpty())
         groups.append(QList<QAction *> { copyReadingAction, printAction });
+    groups.append(readingFileActions());
     if (wholePageAction->isEnabled())
         groups.append(QList<QAction *> { wholePageAction });
-    groups.append(readingFileActions());
     readingPanel->showMenu(pos, groups);
 }
