@@ -12,6 +12,7 @@
 #include "ui/switch.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
@@ -74,6 +75,7 @@ private slots:
 
     void startPageLinksWorkTheControls_data();
     void startPageLinksWorkTheControls();
+    void startPageLinkLaysOutCards();
     void programLinksNamingNothingDoNothing();
     void bookWithNothingDealt();
     void dealWhileInBookIndex();
@@ -511,6 +513,19 @@ void TestBookWindow::startPageLinksWorkTheControls()
     QCOMPARE(window->isBookShown(), bookShown);
     if (bookShown)
         QCOMPARE(browser()->document()->baseUrl(), QUrl(u"qrc:///html/"_s));
+}
+
+// The start page's link for a deck of one's own opens the dialog that lays its cards out.
+void TestBookWindow::startPageLinkLaysOutCards()
+{
+    const auto testHandler = DesktopUrls::setHandler({});
+    clickLink(u"nivola:lay-out"_s);
+    DesktopUrls::setHandler(testHandler);
+    QDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = window->findChild<QDialog *>(u"layOutDialog"_s)) && dialog->isVisible());
+    dialog->reject();
+    QCOMPARE(window->currentSpreadSize(), 0);
+    QCOMPARE(browser()->source(), startPage);
 }
 
 // A page can do no more through the program's links than the buttons can.

@@ -13,6 +13,7 @@
 #include "ui/readingpanel.h"
 #include "ui/scrollbarhold.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -171,7 +172,7 @@ void MainWindow::onBookLinkClicked(const QUrl &url)
 
 void MainWindow::followProgramLink(ProgramLink::Action action)
 {
-    // Through the buttons, so that a link is refused whenever its button is disabled.
+    // Through the buttons and keys, so that a link is refused whenever its control is disabled.
     switch (action) {
     case ProgramLink::Action::DealYesNo:
         yesNoButton->click();
@@ -186,6 +187,8 @@ void MainWindow::followProgramLink(ProgramLink::Action action)
         bookButton->click();
         break;
     case ProgramLink::Action::LayOutCards:
+        // Disabled while an entry is open, as the deal buttons are.
+        layOutAction->trigger();
         break;
     }
 }
