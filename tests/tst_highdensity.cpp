@@ -13,6 +13,7 @@
 #include "ui/switch.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -166,10 +167,21 @@ void TestHighDensity::entryPictureKeepsPathAndSize()
               .value<QPixmap>();
     QCOMPARE(drawn.devicePixelRatio(), ratio);
     QCOMPARE(drawn.size(), QSizeF(190.0 * ratio, 333.91915641476277 * ratio).toSize());
-    auto fresh = QPixmap(u":/cards/rider-veyle-ostry/1024/"_s + view->currentCard().file)
-                     .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    fresh.setDevicePixelRatio(ratio);
-    QCOMPARE(drawn.toImage(), fresh.toImage());
+    // Scaled down, never up: from the page's own picture where it covers the pixels, else from
+    // the full-size one.
+    const auto freshFrom = [&drawn, ratio](const QString &path) {
+        auto fresh
+            = QPixmap(path).scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        fresh.setDevicePixelRatio(ratio);
+        return fresh.toImage();
+    };
+    const auto small = shown.first().name();
+    const auto large = u":/cards/rider-veyle-ostry/1024/"_s + view->currentCard().file;
+    const auto smallSize = QImageReader(small).size();
+    const bool smallCovers
+        = smallSize.width() >= drawn.width() && smallSize.height() >= drawn.height();
+    QVERIFY(drawn.toImage() == freshFrom(large)
+        || (smallCovers && drawn.toImage() == freshFrom(small)));
 }
 
 // The dimmed cards blend what they drew before the fade; each must look as it does when faded

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QImageReader>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -109,17 +110,24 @@ bool MainWindow::showCardEntry(const Card &card)
     return true;
 }
 
-// The document would draw the page's smaller picture enlarged on a high-density screen: it is
-// given the card's full-size picture at the entry's size in the screen's own pixels instead.
+// The document would draw the page's picture enlarged on a high-density screen: it is given the
+// picture at the entry's size in the screen's own pixels instead, scaled down from the card's
+// full-size picture. Where the page's smaller picture still covers those pixels and the
+// full-size one is not decoded already, it is scaled from that, which decodes a quarter as much.
 QPixmap MainWindow::sharpEntryPicture(const QString &picture) const
 {
-    const auto fullSize = CardEntry::fullSizePicture(picture);
     const auto ratio = detailBrowser->devicePixelRatioF();
     const auto size = PictureSize::filling(QSizeF(entryPictureWidth, entryPictureHeight), ratio);
-    // Decoded ahead for the cards on the table, and kept for the next visit otherwise.
-    if (auto *pictures = CardPictures::instance())
-        return pictures->scaled(fullSize, size).value_or(QPixmap());
-    auto scaled = QPixmap(fullSize).scaled(size.pixels, size.mode, Qt::SmoothTransformation);
+    auto *pictures = CardPictures::instance();
+    const auto fullSize = CardEntry::fullSizePicture(picture);
+    const auto pageSize = QImageReader(picture).size();
+    const bool pageCovers
+        = pageSize.width() >= size.pixels.width() && pageSize.height() >= size.pixels.height();
+    const bool fullSizeAtHand = pictures && pictures->holdsDecoded(fullSize);
+    const auto &source = pageCovers && !fullSizeAtHand ? picture : fullSize;
+    if (pictures)
+        return pictures->scaled(source, size).value_or(QPixmap());
+    auto scaled = QPixmap(source).scaled(size.pixels, size.mode, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     return scaled;
 }
