@@ -471,7 +471,7 @@ void TestBookPages::cardEntriesAgreeWithTheMeanings()
     QFETCH(Card, card);
     const auto entry = CardEntry::fromPage(BookPages::readPage(bookPageFor(card)));
     const auto lines = entry.body.split(u'\n');
-    QCOMPARE(lines.last(), u"Press W or right-click here to read the whole page."_s);
+    QCOMPARE(lines.last(), u"Press W, or right-click here, to switch between this entry and the card’s whole page."_s);
     static const QRegularExpression space(u"\\s+"_s);
     const auto words = entry.body.split(space, Qt::SkipEmptyParts).size();
     QVERIFY2(words >= 40 && words <= 200, qPrintable(u"%1 words"_s.arg(words)));

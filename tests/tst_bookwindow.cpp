@@ -228,7 +228,7 @@ void TestBookWindow::verifyEntry(const Card &card) const
     QVERIFY(!lines.at(0).isEmpty());
     QVERIFY2(lines.at(1).startsWith(u"Upright: "_s), qPrintable(lines.at(1)));
     QVERIFY2(lines.at(2).startsWith(u"Reversed: "_s), qPrintable(lines.at(2)));
-    QCOMPARE(lines.at(3), u"Press W or right-click here to read the whole page."_s);
+    QCOMPARE(lines.at(3), u"Press W, or right-click here, to switch between this entry and the card’s whole page."_s);
     for (const auto &line : std::as_const(lines))
         QVERIFY2(!line.contains(u'<') && line == line.trimmed(), qPrintable(line));
     QVERIFY(page.contains(lines.at(0)));
