@@ -120,11 +120,12 @@ QPixmap MainWindow::sharpEntryPicture(const QString &picture) const
     const auto size = PictureSize::filling(QSizeF(entryPictureWidth, entryPictureHeight), ratio);
     auto *pictures = CardPictures::instance();
     const auto fullSize = CardEntry::fullSizePicture(picture);
-    const auto pageSize = QImageReader(picture).size();
-    const bool pageCovers
-        = pageSize.width() >= size.pixels.width() && pageSize.height() >= size.pixels.height();
+    const auto pageCovers = [&picture, &size] {
+        const auto pageSize = QImageReader(picture).size();
+        return pageSize.width() >= size.pixels.width() && pageSize.height() >= size.pixels.height();
+    };
     const bool fullSizeAtHand = pictures && pictures->holdsDecoded(fullSize);
-    const auto &source = pageCovers && !fullSizeAtHand ? picture : fullSize;
+    const auto &source = !fullSizeAtHand && pageCovers() ? picture : fullSize;
     if (pictures)
         return pictures->scaled(source, size).value_or(QPixmap());
     auto scaled = QPixmap(source).scaled(size.pixels, size.mode, Qt::SmoothTransformation);
